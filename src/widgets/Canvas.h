@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Types.h"
+#include "widgets/Font.h"
+
+namespace tintara {
+
+enum class PenStyle { Solid, Dot, Clear };
+
+// A one-pixel outline.
+struct Pen {
+  TColor color = 0x000000;
+  PenStyle style = PenStyle::Solid;
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+enum class TextAlign { Left, Right, Center };
+
+// How a resource bitmap meets its rectangle: at its own size from the top-left corner
+// (cut off by the rectangle), or scaled to fill it.
+enum class BitmapFit { Unscaled, Stretched };
+
+// Pixels made by the program: rows from the top, each pixel a TColor (0x00BBGGRR).
+struct PixelImage {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::vector<TColor> pixels;
+};
+
+// The few drawing operations the controls need. Coordinates are in the current system:
+// Translate moves its origin, IntersectClip narrows what can be drawn, and Save/Restore
+// bracket both. Colours are plain RGB TColor values (system colours are resolved before
+// they get here). Nothing is drawn outside the current clip.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void Save() = 0;
+  virtual void Restore() = 0;
+  virtual void Translate(std::int32_t dx, std::int32_t dy) = 0;
+  virtual void IntersectClip(const Rect& rect) = 0;
+
+  virtual void FillRect(const Rect& rect, TColor color) = 0;
+  // A one-pixel outline just inside the rectangle.
+  virtual void FrameRect(const Rect& rect, const Pen& pen) = 0;
+  // Outline on the rectangle's border, interior filled with the brush (none: left
+  // as is). With a clear pen the filled interior ends one pixel before the right and
+  // bottom edges, as the window system draws it.
+  virtual void DrawRectangle(const Rect& rect, std::optional<TColor> brush, const Pen& pen) = 0;
+  // The same with corners rounded by an ellipse of the given size.
+  virtual void DrawRoundRect(const Rect& rect, std::int32_t ellipseWidth,
+                             std::int32_t ellipseHeight, std::optional<TColor> brush,
+                             const Pen& pen) = 0;
+  // One line of text in the rectangle, vertically at its top, on a transparent
+  // background.
+  virtual void WriteText(const Rect& rect, std::u16string_view text, const Font& font,
+                         TextAlign align) = 0;
+  // A borrowed icon at its own size with its top-left corner at `at`, cut to `clip`.
+  virtual void DrawBorrowedIcon(IconHandle icon, Point at, const Rect& clip) = 0;
+  // The image of the program's icon resource whose size is the rectangle's, drawn
+  // into it.
+  virtual void DrawResourceIcon(int resourceId, const Rect& rect) = 0;
+  // A bitmap resource. `alpha`: the bitmap carries straight per-pixel alpha and is
+  // blended over what lies below.
+  virtual void DrawResourceBitmap(int resourceId, const Rect& rect, BitmapFit fit,
+                                  bool alpha) = 0;
+  // Pixels stretched to the rectangle.
+  virtual void DrawPixels(const PixelImage& image, const Rect& rect) = 0;
+};
+
+}  // namespace tintara
