@@ -69,6 +69,15 @@ class OpenFile {
   FileHandle handle_;
 };
 
+// Takes the unfinished new file away, trying a second time when the first removal is
+// refused (a scanner may hold it for a moment). Returns the part of the message that
+// names a file that stays behind anyway, so the user knows it is there; empty when it
+// went.
+std::string RemoveUnfinished(DesktopServices& desktop, const std::u16string& temporary) {
+  if (desktop.RemoveFile(temporary) || desktop.RemoveFile(temporary)) return {};
+  return ". The unfinished file \"" + ToUtf8(temporary) + "\" could not be removed";
+}
+
 }  // namespace
 
 std::u16string TrimmedErrorText(std::u16string_view text) {
@@ -104,14 +113,11 @@ void WriteFileReplacing(DesktopServices& desktop, std::u16string_view target,
     written = desktop.WriteFileBytes(file.Handle(), bytes.data(), bytes.size()) == bytes.size();
     if (written) written = file.Close();
   }
-  if (!written) {
-    desktop.RemoveFile(temporary);
-    throw PlatformError("Stream write error");
-  }
+  if (!written) throw PlatformError("Stream write error" + RemoveUnfinished(desktop, temporary));
   const FileOutcome moved = desktop.MoveFileReplacing(temporary, fullPath);
   if (!moved.ok) {
-    desktop.RemoveFile(temporary);
-    throw PlatformError(CannotCreateFileMessage(fullPath, moved.errorText));
+    throw PlatformError(CannotCreateFileMessage(fullPath, moved.errorText) +
+                        RemoveUnfinished(desktop, temporary));
   }
 }
 

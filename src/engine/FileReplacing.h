@@ -18,6 +18,9 @@ namespace tintara {
 //     new file cannot be made or cannot take the target's name;
 //   "Stream write error" when fewer bytes were written or they could not be put on
 //     the disk.
+// When the unfinished new file cannot be removed after either failure, even at a second
+// try, the message goes on with ". The unfinished file "<its name>" could not be
+// removed".
 void WriteFileReplacing(DesktopServices& desktop, std::u16string_view target,
                         const std::vector<std::uint8_t>& bytes);
 

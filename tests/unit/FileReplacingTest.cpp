@@ -2,6 +2,7 @@
 // every byte is written, so no failure destroys an earlier file or leaves one behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -94,6 +95,34 @@ TEST_F(FileReplacingTest, AShortWriteLeavesTheEarlierFileAsItWasAndNoOtherBehind
   EXPECT_EQ(FileNames(), (std::vector<std::u16string>{u"C:\\Icons\\logo.ico"}));
   EXPECT_EQ(desktop.files.at(u"C:\\Icons\\logo.ico"), earlier);
   EXPECT_TRUE(desktop.openFiles.empty());
+}
+
+TEST_F(FileReplacingTest, AnUnfinishedFileIsRemovedAtASecondTryOrNamedInTheMessage) {
+  // The first removal is refused, the second one goes through.
+  int removals = 0;
+  desktop.beforeCall = [&](std::string_view operation) {
+    if (operation == "RemoveFile" && ++removals == 2) desktop.Heal("RemoveFile");
+  };
+  desktop.Fail("RemoveFile");
+  desktop.writeLimit = 1000;
+  EXPECT_EQ(Write(u"C:\\Icons\\logo.ico", image), "Stream write error");
+  EXPECT_TRUE(desktop.files.empty());
+
+  // Refused for good: after a short write and after a refused move the message says
+  // where the file stays.
+  desktop.beforeCall = nullptr;
+  desktop.Fail("RemoveFile");
+  EXPECT_EQ(Write(u"C:\\Icons\\logo.ico", image),
+            "Stream write error. The unfinished file \"C:\\Icons\\logo.ico.tmp\" could not be "
+            "removed");
+  desktop.writeLimit.reset();
+  desktop.files[u"C:\\Icons\\fixed.ico"] = earlier;
+  desktop.readOnlyFiles.insert(u"C:\\Icons\\fixed.ico");
+  EXPECT_EQ(Write(u"C:\\Icons\\fixed.ico", image),
+            "Cannot create file \"C:\\Icons\\fixed.ico\". Access is denied. The unfinished file "
+            "\"C:\\Icons\\fixed.ico.tmp\" could not be removed");
+  EXPECT_EQ(std::count(desktop.calls.begin(), desktop.calls.end(), "RemoveFile"), 6);
+  EXPECT_EQ(desktop.files.at(u"C:\\Icons\\fixed.ico"), earlier);
 }
 
 TEST(FileReplacingText, TheReasonLosesTrailingBlanksLineEndsAndFullStops) {
