@@ -45,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> BuildIconFile(const IconImage& image) {
   const std::int32_t h = image.height;
   const std::uint16_t d = image.bitsPerPixel;
   // The bitmap height is 2 h in a signed 32-bit field.
-  if (w <= 0 || h <= 0 || h > std::numeric_limits<std::int32_t>::max() / 2) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > IconImage::kMaxSide || h > IconImage::kMaxSide) return std::nullopt;
   if (!KnownDepth(d)) return std::nullopt;
 
   const DibSectionHeader* section = image.sectionHeader ? &*image.sectionHeader : nullptr;

@@ -24,8 +24,8 @@ namespace tintara {
 // gives none and its height doubled; the rows are always bottom-up, so the doubled
 // height is positive. Above 8 bits no colour table is written, so none is announced.
 //
-// Nothing: the image cannot be written as an icon (no pixels, a depth or compression
-// the format does not know, a colour table or rows that do not match its size).
+// Nothing: the image cannot be written as an icon (no pixels, a side above 256, a depth or
+// compression the format does not know, a colour table or rows that do not match its size).
 std::optional<std::vector<std::uint8_t>> BuildIconFile(const IconImage& image);
 
 }  // namespace tintara

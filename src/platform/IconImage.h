@@ -28,6 +28,8 @@ struct DibSectionHeader {
 struct IconImage {
   static constexpr std::uint32_t kRgb = 0;        // BI_RGB
   static constexpr std::uint32_t kBitFields = 3;  // BI_BITFIELDS
+  // The largest side an icon file's directory can describe.
+  static constexpr std::int32_t kMaxSide = 256;
 
   std::int32_t width = 0;
   std::int32_t height = 0;

@@ -149,7 +149,7 @@ TEST(IconFile, ASectionsOwnHeaderIsTakenOverWithItsAdjustments) {
 }
 
 TEST(IconFile, ImagesThatCannotBeWrittenAreRefused) {
-  std::vector<IconImage> refused(7, Plain(16, 16, 32));
+  std::vector<IconImage> refused(8, Plain(16, 16, 32));
   refused[0].width = 0;
   refused[1].bitsPerPixel = 12;
   refused[2].colorRows.pop_back();
@@ -158,6 +158,7 @@ TEST(IconFile, ImagesThatCannotBeWrittenAreRefused) {
   refused[4].colorTable.resize(15);
   refused[5].sectionHeader = DibSectionHeader{16, 16, 1, 32, 2, 0, 0, 0, 0, 0};  // RLE4
   refused[6].sectionHeader = DibSectionHeader{16, 16, 1, 32, 0, 999, 0, 0, 0, 0};
+  refused[7] = Plain(257, 1, 1);  // wider than a directory entry can say
   for (std::size_t i = 0; i < refused.size(); ++i) {
     EXPECT_FALSE(BuildIconFile(refused[i]).has_value()) << i;
   }

@@ -89,6 +89,11 @@ std::optional<IconImage> Win32Desktop::ReadIconImage(IconHandle icon) {
   }
   const BITMAP& bits = section.dsBm;
   if (bits.bmWidth <= 0 || bits.bmHeight <= 0) return std::nullopt;
+  // An icon file cannot describe a larger image, and any program can hand out one of
+  // any size: nothing is read of it, so a foreign giant never costs its rows twice.
+  if (bits.bmWidth > IconImage::kMaxSide || bits.bmHeight > IconImage::kMaxSide) {
+    return std::nullopt;
+  }
   image.width = bits.bmWidth;
   image.height = bits.bmHeight;
   image.bitsPerPixel = static_cast<std::uint16_t>(bits.bmBitsPixel * bits.bmPlanes);

@@ -192,6 +192,22 @@ TEST_F(Win32IconExport, IconsWithoutAColourImageOrAlreadyDestroyedCannotBeRead) 
   EXPECT_FALSE(desktop_.ReadIconImage(handle).has_value());
 }
 
+TEST_F(Win32IconExport, IconsLargerThanAnIconFileCanHoldAreRefusedBeforeAnyRowIsRead) {
+  // Any program can hand out such an icon; reading its rows would cost them twice.
+  for (const auto& [width, height] :
+       {std::pair{16384, 64}, std::pair{64, 4096}, std::pair{257, 257}}) {
+    const std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width) * height, 0x336699);
+    const OwnedIcon big = MakeMaskedIcon(width, height, rgb, std::vector<std::uint8_t>(rgb.size()));
+    ASSERT_NE(big.get(), nullptr);
+    EXPECT_FALSE(desktop_.ReadIconImage(big.handle()).has_value()) << width << " x " << height;
+  }
+  const std::vector<std::uint32_t> rgb(256 * 256, 0x336699);
+  const OwnedIcon largest = MakeMaskedIcon(256, 256, rgb, std::vector<std::uint8_t>(rgb.size()));
+  const std::optional<IconImage> image = desktop_.ReadIconImage(largest.handle());
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(BuildIconFile(*image).value_or(Bytes{}).at(6), 0u);
+}
+
 TEST_F(Win32IconExport, TheFileReplacesAnEarlierOneAndAMissingFolderIsReportedWithItsReason) {
   { std::ofstream(folder_ / L"logo.ico", std::ios::binary) << "earlier"; }
   WriteFileReplacing(desktop_, Target(L"logo.ico"), Bytes(1150, 0x5A));
