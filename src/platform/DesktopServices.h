@@ -183,6 +183,9 @@ class DesktopServices {
   // Where the window is on the screen and its size (GetWindowRect); empty when it is
   // gone.
   virtual Rect WindowBounds(WindowHandle window) = 0;
+  // The work area (the screen without the taskbar) of the monitor the window is on, or
+  // nearest to; the desktop's bounds when there is no such window.
+  virtual Rect WorkAreaOf(WindowHandle window) = 0;
 
   // --- the icon export: an icon's image and files (Win32DesktopFiles.cpp) ------------
 
@@ -210,10 +213,17 @@ class DesktopServices {
 
   // --- message boxes -------------------------------------------------------------
 
-  // A modal box owned by the program's active window; the first button is the
-  // default one.
+  // The window that owns every message box of the program (0: none). While it is shown
+  // a box is modal to it, which takes no input until the box closes, whatever window of
+  // another program is in front; while it is hidden, or there is none, the box is modal
+  // to every window of the program (task-modal).
+  virtual void SetMessageBoxOwner(WindowHandle owner) = 0;
+  // A modal box of that owner; the first button is the default one.
   virtual MessageAnswer ShowMessageBox(std::u16string_view caption, std::u16string_view text,
                                        MessageIcon icon, MessageButtons buttons) = 0;
+  // When a box of the program is open, brings the innermost one to the front and returns
+  // true; false when none is open.
+  virtual bool ActivateOpenMessageBox() = 0;
 };
 
 }  // namespace tintara

@@ -13,6 +13,11 @@ WindowShowState MainFormShowState(int showCommand) {
   return WindowShowState::Normal;
 }
 
+void Application::SetMainForm(Form* form) {
+  mainForm_ = form;
+  Desktop().SetMessageBoxOwner(form != nullptr ? form->Handle() : 0);
+}
+
 void Application::ShowMainFormIfWanted() {
   if (showMainForm_ && mainForm_ != nullptr) mainForm_->Show(MainFormShowState(showCommand_));
 }

@@ -35,9 +35,9 @@ class Application {
   void SetTitle(std::u16string title) { title_ = std::move(title); }
 
   // The first form that finishes its creation becomes the main form; closing it ends
-  // the program.
+  // the program. It owns the program's message boxes.
   Form* MainForm() const { return mainForm_; }
-  void SetMainForm(Form* form) { mainForm_ = form; }
+  void SetMainForm(Form* form);
 
   // The start-up show flag: whether the message loop shows the main form at its start.
   bool ShowMainForm() const { return showMainForm_; }

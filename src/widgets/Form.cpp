@@ -23,6 +23,14 @@ Point CenteredOver(Size size, const Rect& over, const Rect& desktop) {
   return p;
 }
 
+Point KeptInside(Point p, Size size, const Rect& area) {
+  if (p.x + size.width > area.left + area.width) p.x = area.left + area.width - size.width;
+  if (p.y + size.height > area.top + area.height) p.y = area.top + area.height - size.height;
+  if (p.x < area.left) p.x = area.left;
+  if (p.y < area.top) p.y = area.top;
+  return p;
+}
+
 Form::Form(Application& application) : application_(application) {
   isForm_ = true;
   visible_ = false;
@@ -101,9 +109,11 @@ void Form::Show(WindowShowState state) {
       p = CenteredOnDesktop(Bounds().Extent(), Desktop().DesktopBounds());
     } else if (position_ == FormPosition::MainFormCenter && main != nullptr && main != this &&
                main->HandleAllocated()) {
-      // Where the main form is now: the user may have dragged it.
-      p = CenteredOver(Bounds().Extent(), Desktop().WindowBounds(main->Handle()),
-                       Desktop().DesktopBounds());
+      // Where the main form is now: the user may have dragged it, even partly off the
+      // screen, and the window must open where all of it can be reached.
+      p = KeptInside(CenteredOver(Bounds().Extent(), Desktop().WindowBounds(main->Handle()),
+                                  Desktop().DesktopBounds()),
+                     Bounds().Extent(), Desktop().WorkAreaOf(main->Handle()));
     }
     if (p) {
       SetBounds({p->x, p->y, Width(), Height()});

@@ -27,6 +27,10 @@ Point CenteredOnDesktop(Size size, const Rect& desktop);
 // desktop's own edges.
 Point CenteredOver(Size size, const Rect& over, const Rect& desktop);
 
+// `p` moved as little as it takes for a window of `size` to lie wholly inside `area`;
+// a window larger than the area keeps its left and top edges on the area's.
+Point KeptInside(Point p, Size size, const Rect& area);
+
 enum class CloseAction { None, Hide };
 using CloseEvent = std::function<void(Control& sender, CloseAction& action)>;
 

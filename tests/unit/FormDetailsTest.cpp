@@ -114,6 +114,25 @@ TEST_F(FormDetailsTest, TheFirstShowingCentresItOverTheMainWindowWhereverThatIsT
             (Point{-50, -43}));
 }
 
+TEST_F(FormDetailsTest, TheFirstShowingKeepsItWhollyInsideTheMainWindowsScreen) {
+  // Two monitors side by side, each with a taskbar along its bottom.
+  desktop.desktopBounds = {0, 0, 3840, 1080};
+  desktop.workAreas = {{0, 0, 1920, 1040}, {1920, 0, 1920, 1040}};
+  TForm_Main& f = Create();
+  TForm_Details& d = *details;
+  app.ShowMainFormIfWanted();
+  // The main window dragged partly off the right edge of the first monitor, its
+  // centre still on it, and down near the taskbar.
+  desktop.placements.at(f.Handle()).bounds = {1600, 900, 600, 202};
+  PressOn(f.Image_Tittle);
+  EXPECT_EQ(backend.WindowOf(d)->Bounds(), (Rect{1320, 712, 600, 328}));
+
+  // Where it fits, the placement stays centred over the main window.
+  EXPECT_EQ(KeptInside({100, 437}, {600, 328}, {0, 0, 1920, 1040}), (Point{100, 437}));
+  // Larger than the area: its top-left corner stays reachable.
+  EXPECT_EQ(KeptInside({-10, 900}, {600, 328}, {0, 0, 500, 300}), (Point{0, 0}));
+}
+
 TEST_F(FormDetailsTest, WhileHiddenItKeepsTheLastCaptionsAndOneLogLinePerColorization) {
   TForm_Main& f = Create();
   TForm_Details& d = *details;

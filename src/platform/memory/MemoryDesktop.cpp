@@ -393,8 +393,22 @@ MessageAnswer MemoryDesktop::ShowMessageBox(std::u16string_view caption, std::u1
     answer = messageAnswers.front();
     messageAnswers.pop_front();
   }
-  messageBoxes.push_back({std::u16string(caption), std::u16string(text), icon, buttons, answer});
+  MemoryMessageBox box{std::u16string(caption), std::u16string(text), icon, buttons, answer,
+                       messageBoxOwner};
+  if (whileMessageBoxOpen) {
+    ++openMessageBoxes;
+    whileMessageBoxOpen(box);
+    --openMessageBoxes;
+  }
+  messageBoxes.push_back(std::move(box));
   return answer;
+}
+
+bool MemoryDesktop::ActivateOpenMessageBox() {
+  Enter("ActivateOpenMessageBox");
+  if (openMessageBoxes == 0) return false;
+  ++messageBoxActivations;
+  return true;
 }
 
 }  // namespace tintara

@@ -144,6 +144,8 @@ struct MemoryMessageBox {
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
   MessageAnswer answer = MessageAnswer::Closed;
+  // The owner the program had set when the box was shown.
+  WindowHandle owner = 0;
 };
 
 // A desktop held entirely in memory, with failure injection, for the tests and the
@@ -218,6 +220,12 @@ class MemoryDesktop : public DesktopServices {
   // is used up a box answers with its default button, as if Enter had been pressed.
   std::vector<MemoryMessageBox> messageBoxes;
   std::deque<MessageAnswer> messageAnswers;
+  WindowHandle messageBoxOwner = 0;
+  // Runs while a box is up (before it is answered): the user may do other things then.
+  std::function<void(const MemoryMessageBox&)> whileMessageBoxOpen;
+  int openMessageBoxes = 0;
+  // How often a box was brought to the front.
+  int messageBoxActivations = 0;
 
   // --- window shape, moving and showing ---
 
@@ -230,6 +238,9 @@ class MemoryDesktop : public DesktopServices {
   std::vector<MemorySystemCommand> systemCommands;
   std::vector<WindowHandle> restoredWindows;
   Rect desktopBounds{0, 0, 1920, 1080};
+  // Work areas of the monitors; a window is on the first one that holds its centre (the
+  // first one when none does). None: the desktop's bounds.
+  std::vector<Rect> workAreas;
   std::int32_t primaryScreenWidth = 1920;
 
   // Whether a pixel of the window (window coordinates) lies inside its outline: its
@@ -256,6 +267,7 @@ class MemoryDesktop : public DesktopServices {
   Rect DesktopBounds() override;
   std::int32_t PrimaryScreenWidth() override;
   Rect WindowBounds(WindowHandle window) override;
+  Rect WorkAreaOf(WindowHandle window) override;
 
   std::u16string ReadProfileValue(std::u16string_view file, std::u16string_view section,
                                   std::u16string_view key, std::u16string_view defaultValue,
@@ -271,8 +283,10 @@ class MemoryDesktop : public DesktopServices {
   void CloseRegistryKey(RegistryKeyHandle key) override;
   std::u16string ModuleFileName() override;
   std::u16string CommandLine() override;
+  void SetMessageBoxOwner(WindowHandle owner) override { messageBoxOwner = owner; }
   MessageAnswer ShowMessageBox(std::u16string_view caption, std::u16string_view text,
                                MessageIcon icon, MessageButtons buttons) override;
+  bool ActivateOpenMessageBox() override;
 
   // --- the icon export: files ---
 

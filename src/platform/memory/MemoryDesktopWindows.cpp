@@ -190,4 +190,22 @@ Rect MemoryDesktop::WindowBounds(WindowHandle window) {
   return it == placements.end() ? Rect{} : it->second.bounds;
 }
 
+Rect MemoryDesktop::WorkAreaOf(WindowHandle window) {
+  Enter("WorkAreaOf");
+  if (workAreas.empty()) return desktopBounds;
+  const auto it = placements.find(window);
+  if (it != placements.end()) {
+    const Rect& b = it->second.bounds;
+    const int cx = b.left + b.width / 2;
+    const int cy = b.top + b.height / 2;
+    for (const Rect& area : workAreas) {
+      if (cx >= area.left && cx < area.left + area.width && cy >= area.top &&
+          cy < area.top + area.height) {
+        return area;
+      }
+    }
+  }
+  return workAreas.front();
+}
+
 }  // namespace tintara

@@ -21,6 +21,14 @@ class ButtonTextHook {
   ButtonTextHook(const ButtonTextHook&) = delete;
   ButtonTextHook& operator=(const ButtonTextHook&) = delete;
 
+  // The innermost box of this thread that is still up.
+  static HWND InnermostBox() {
+    for (const ButtonTextHook* hook = current_; hook != nullptr; hook = hook->outer_) {
+      if (hook->box_ != nullptr && IsWindow(hook->box_)) return hook->box_;
+    }
+    return nullptr;
+  }
+
  private:
   static LRESULT CALLBACK Procedure(int code, WPARAM wParam, LPARAM lParam) {
     // Only the innermost box of this thread is renamed by its own hook; an outer hook
@@ -30,6 +38,7 @@ class ButtonTextHook {
       const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
       if (message->message == WM_INITDIALOG && IsMessageBoxDialog(message->hwnd)) {
         self->done_ = true;
+        self->box_ = message->hwnd;
         Rename(message->hwnd);
       }
     }
@@ -55,6 +64,7 @@ class ButtonTextHook {
   ButtonTextHook* outer_;
   HHOOK hook_;
   bool done_ = false;
+  HWND box_ = nullptr;
 };
 
 thread_local ButtonTextHook* ButtonTextHook::current_ = nullptr;
@@ -65,6 +75,10 @@ int MessageBoxWithOwnButtonTexts(HWND owner, const wchar_t* text, const wchar_t*
                                  UINT style) {
   const ButtonTextHook hook;
   return MessageBoxW(owner, text, caption, style);
+}
+
+HWND OpenMessageBoxOfThisThread() {
+  return ButtonTextHook::InnermostBox();
 }
 
 }  // namespace tintara

@@ -10,4 +10,7 @@ namespace tintara {
 int MessageBoxWithOwnButtonTexts(HWND owner, const wchar_t* text, const wchar_t* caption,
                                  UINT style);
 
+// The innermost box of this thread that MessageBoxWithOwnButtonTexts has up, or nullptr.
+HWND OpenMessageBoxOfThisThread();
+
 }  // namespace tintara

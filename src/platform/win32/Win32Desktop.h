@@ -46,8 +46,10 @@ class Win32Desktop final : public DesktopServices {
   void CloseRegistryKey(RegistryKeyHandle key) override;
   std::u16string ModuleFileName() override;
   std::u16string CommandLine() override;
+  void SetMessageBoxOwner(WindowHandle owner) override { messageBoxOwner_ = owner; }
   MessageAnswer ShowMessageBox(std::u16string_view caption, std::u16string_view text,
                                MessageIcon icon, MessageButtons buttons) override;
+  bool ActivateOpenMessageBox() override;
 
   // --- window shape, moving and showing --- (Win32DesktopWindows.cpp)
   RegionHandle CreateRoundRectRegion(std::int32_t x1, std::int32_t y1, std::int32_t x2,
@@ -65,6 +67,7 @@ class Win32Desktop final : public DesktopServices {
   Rect DesktopBounds() override;
   std::int32_t PrimaryScreenWidth() override;
   Rect WindowBounds(WindowHandle window) override;
+  Rect WorkAreaOf(WindowHandle window) override;
 
   // --- the icon export: an icon's image and files --- (Win32DesktopFiles.cpp)
   std::optional<IconImage> ReadIconImage(IconHandle icon) override;
@@ -78,6 +81,9 @@ class Win32Desktop final : public DesktopServices {
 
   // How long one WM_GETICON request may wait for the window's thread.
   static constexpr unsigned kIconRequestTimeoutMs = 200;
+
+ private:
+  WindowHandle messageBoxOwner_ = 0;
 };
 
 // Restricts the process's DLL search to the system folder where the platform

@@ -124,9 +124,24 @@ std::u16string Win32Desktop::CommandLine() {
 
 MessageAnswer Win32Desktop::ShowMessageBox(std::u16string_view caption, std::u16string_view text,
                                            MessageIcon icon, MessageButtons buttons) {
-  return AnswerFrom(MessageBoxWithOwnButtonTexts(GetActiveWindow(), Terminated(text).c_str(),
-                                                 Terminated(caption).c_str(),
-                                                 MessageBoxStyle(icon, buttons)));
+  // Not the active window: while another program is in front, as when the poll reports
+  // an error, there is none, and a box without owner would leave the program's windows
+  // open to a second box over the first.
+  HWND owner = ToNative<HWND>(messageBoxOwner_);
+  UINT style = MessageBoxStyle(icon, buttons);
+  if (owner != nullptr && !IsWindowVisible(owner)) owner = nullptr;
+  // Without a shown owner (in the notification area) every window of the program, the
+  // icon's own included, takes no input while the box is up.
+  if (owner == nullptr) style |= MB_TASKMODAL;
+  return AnswerFrom(MessageBoxWithOwnButtonTexts(owner, Terminated(text).c_str(),
+                                                 Terminated(caption).c_str(), style));
+}
+
+bool Win32Desktop::ActivateOpenMessageBox() {
+  const HWND box = OpenMessageBoxOfThisThread();
+  if (box == nullptr) return false;
+  SetForegroundWindow(box);
+  return true;
 }
 
 }  // namespace tintara

@@ -67,4 +67,15 @@ Rect Win32Desktop::WindowBounds(WindowHandle window) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+Rect Win32Desktop::WorkAreaOf(WindowHandle window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  const HMONITOR monitor = MonitorFromWindow(ToNative<HWND>(window), MONITOR_DEFAULTTONEAREST);
+  if (window == 0 || monitor == nullptr || !GetMonitorInfoW(monitor, &info)) {
+    return DesktopBounds();
+  }
+  const RECT& r = info.rcWork;
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 }  // namespace tintara

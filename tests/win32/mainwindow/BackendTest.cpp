@@ -7,8 +7,10 @@
 // The ids of the save dialog's boxes.
 #include <dlgs.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "DialogWatcher.h"
 #include "MainWindowHarness.h"
@@ -113,6 +115,58 @@ TEST(Win32Backend, WhatEscapesATickIsReportedAndTheTimerGoesOn) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, L"Tintara");
   EXPECT_EQ(seen[0].text, L"The tick failed.");
+}
+
+// A window of another thread that comes to the front and serves its messages until the
+// script stops, as another program's window would.
+void PeerInFront(const std::atomic<bool>& stop, std::atomic<HWND>& shown) {
+  TestWindow peer(L"TintaraBoxOwnerPeer", {});
+  ShowWindow(peer.hwnd(), SW_SHOWNORMAL);
+  BringToFront(peer.hwnd());
+  shown = peer.hwnd();
+  while (!stop) PumpMessagesFor(20);
+}
+
+TEST(Win32Backend, AReportFromATickIsModalToTheMainWindowAlsoWithAnotherWindowInFront) {
+  MainWindowHarness harness;
+  harness.ShowAsAtStart();
+  const HWND main = harness.Window();
+  const HWND details = win32::ToNative<HWND>(harness.Details().Handle());
+  std::atomic<HWND> peer{nullptr};
+  BackgroundScript other([&](const std::atomic<bool>& stop) { PeerInFront(stop, peer); });
+  ASSERT_TRUE(
+      PumpMessagesUntil([&] { return peer != nullptr && GetForegroundWindow() == peer; }, 5000));
+
+  for (const bool inNotificationArea : {false, true}) {
+    if (inNotificationArea) ShowWindow(main, SW_HIDE);
+    bool failed = false;
+    const TimerId timer = harness.Backend().StartTimer(20, [&] {
+      if (!std::exchange(failed, true)) throw PlatformError("The tick failed");
+    });
+    HWND owner = main;
+    bool mainEnabled = true;
+    bool detailsEnabled = true;
+    {
+      DialogWatcher watcher(GetCurrentThreadId(), [&](HWND box) {
+        // What a click on "X" or on the icon would meet while the report is up.
+        owner = GetWindow(box, GW_OWNER);
+        mainEnabled = IsWindowEnabled(main) != FALSE;
+        detailsEnabled = IsWindowEnabled(details) != FALSE;
+        PressDialogButton(box, IDOK);
+      });
+      ASSERT_TRUE(PumpMessagesUntil([&] { return watcher.Answered() != nullptr; }, 5000));
+      PumpMessagesFor(100);
+    }
+    harness.Backend().StopTimer(timer);
+    EXPECT_EQ(owner, inNotificationArea ? nullptr : main) << inNotificationArea;
+    EXPECT_FALSE(mainEnabled) << inNotificationArea;
+    // Hidden in the notification area the box holds every window of the program.
+    if (inNotificationArea) {
+      EXPECT_FALSE(detailsEnabled);
+    }
+    EXPECT_TRUE(IsWindowEnabled(main)) << inNotificationArea;
+    EXPECT_TRUE(IsWindowEnabled(details)) << inNotificationArea;
+  }
 }
 
 TEST(Win32Backend, WhatEscapesAClickHandlerIsReportedAndTheWindowStaysUsable) {
