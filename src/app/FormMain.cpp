@@ -29,6 +29,10 @@ TForm_Main::TForm_Main(Application& application, ColorizationControl& colorizati
 }
 
 TForm_Main::~TForm_Main() {
+  // The icon goes first: a notification the system dispatches while it is removed must
+  // not reach its menu and pictures, which go before it.
+  TrayIcon.SetMenu(nullptr);
+  TrayIcon.RemoveQuietly();
   // The window goes while the controls it shows are all still there.
   DestroyHandle();
 }
@@ -105,6 +109,12 @@ void TForm_Main::FormEndSession(Control& /*sender*/) {
   // Nobody is there to read a warning, so a refused write stays silent.
   settings_.SaveSettingsSilently();
   TrayIcon.RemoveQuietly();
+}
+
+void TForm_Main::TrayIconNeverShown() {
+  TrayIcon.RemoveQuietly();
+  Show();
+  Restore();
 }
 
 void TForm_Main::Label_CloseMouseEnter(Control& /*sender*/) {

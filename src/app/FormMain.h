@@ -80,6 +80,9 @@ class TForm_Main : public Form, public TrackerDisplay {
   void Exittheprogram1Click(MenuItem& sender);
   // The Windows session ends: the mode is kept without asking or showing anything.
   void FormEndSession(Control& sender);
+  // The shell never took the notification-area icon: the window comes back instead, so
+  // a hidden program always has a way back.
+  void TrayIconNeverShown();
   void Label_CloseMouseEnter(Control& sender);
   void Label_CloseMouseLeave(Control& sender);
   void Label_MinimizeMouseEnter(Control& sender);

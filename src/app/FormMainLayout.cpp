@@ -153,6 +153,7 @@ void TForm_Main::BindEvents() {
   };
   Exittheprogram1.OnClick = [this](MenuItem& sender) { Exittheprogram1Click(sender); };
   OnEndSession = [this](Control& sender) { FormEndSession(sender); };
+  TrayIcon.OnNeverShown = [this] { TrayIconNeverShown(); };
   // The logo has no action of its own in the title bar; it opens the details window.
   Image_Tittle.OnClick = [this](Control& sender) { Image_TittleClick(sender); };
   const NotifyEvent saveIcon = [this](Control& sender) { Image_IconClick(sender); };

@@ -82,6 +82,9 @@ class TrayIconHost {
   // Adds the icon with the picture of the program's icon resource and the tooltip;
   // false when the shell did not take it.
   virtual bool Add(int iconResource, const std::u16string& tooltip) = 0;
+  // Whether the shell shows the icon after all (NIM_MODIFY is taken only for an icon it
+  // knows): a busy shell may add it and still report a failure.
+  virtual bool Present() = 0;
   // Removes the icon; false when the shell refused.
   virtual bool Remove() = 0;
   // Brings the program to the foreground, so that the menu closes when the user

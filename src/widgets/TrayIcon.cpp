@@ -8,6 +8,9 @@ TrayIcon::TrayIcon(Application& application)
     : application_(application), host_(application.Backend().CreateTrayIconHost(*this)) {}
 
 TrayIcon::~TrayIcon() {
+  // Whatever the shell still delivers while the icon goes must not reach a menu that may
+  // be gone already.
+  menu_ = nullptr;
   RemoveQuietly();
 }
 
@@ -15,16 +18,50 @@ void TrayIcon::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   if (visible) {
-    host_->Add(iconResource_, tooltip_);
+    AddOrRetry();
     return;
   }
+  StopRetrying();
+  shown_ = false;
   if (!host_->Remove()) throw PlatformError(std::string(kRemoveFailedText));
 }
 
 void TrayIcon::RemoveQuietly() {
   if (!visible_) return;
   visible_ = false;
+  shown_ = false;
+  StopRetrying();
   host_->Remove();
+}
+
+void TrayIcon::AddOrRetry() {
+  shown_ = host_->Add(iconResource_, tooltip_) || host_->Present();
+  if (shown_) {
+    StopRetrying();
+    return;
+  }
+  if (retryTimer_) return;
+  retriesLeft_ = kAddRetries;
+  retryTimer_ = application_.Backend().StartTimer(kAddRetryIntervalMs, [this] { RetryAdd(); });
+}
+
+void TrayIcon::RetryAdd() {
+  if (!visible_) {
+    StopRetrying();
+    return;
+  }
+  shown_ = host_->Add(iconResource_, tooltip_) || host_->Present();
+  if (shown_ || --retriesLeft_ > 0) {
+    if (shown_) StopRetrying();
+    return;
+  }
+  StopRetrying();
+  if (OnNeverShown) application_.RunHandler([this] { OnNeverShown(); });
+}
+
+void TrayIcon::StopRetrying() {
+  if (retryTimer_) application_.Backend().StopTimer(*retryTimer_);
+  retryTimer_.reset();
 }
 
 void TrayIcon::SetTooltip(std::u16string_view tooltip) {
@@ -38,15 +75,17 @@ void TrayIcon::SetTooltip(std::u16string_view tooltip) {
 }
 
 void TrayIcon::Notify(TrayMouseEvent event, Point cursor) {
-  if (event != TrayMouseEvent::RightUp || menu_ == nullptr) return;
+  if (event != TrayMouseEvent::LeftUp && event != TrayMouseEvent::RightUp) return;
   application_.RunHandler([&] {
+    if (application_.Desktop().ActivateOpenMessageBox()) return;
+    if (event != TrayMouseEvent::RightUp || menu_ == nullptr) return;
     MenuItem* chosen = host_->TrackMenu(*menu_, cursor);
     if (chosen != nullptr) chosen->Click();
   });
 }
 
 void TrayIcon::ShellRestarted() {
-  if (visible_) host_->Add(iconResource_, tooltip_);
+  if (visible_) AddOrRetry();
 }
 
 }  // namespace tintara

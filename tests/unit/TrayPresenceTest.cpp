@@ -1,6 +1,8 @@
 // The notification-area icon and its menu: every state of the main window with and
 // without the icon, what the mouse over the icon does, and what the shell may refuse.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FormMainFixture.h"
@@ -76,6 +78,8 @@ TEST_F(TrayPresenceTest, TheMenusExitAsksAndOnlyYesSavesRemovesTheIconAndEnds) {
   ChooseFromTrayMenu(f, kExit);
   ASSERT_EQ(desktop.messageBoxes.size(), 1u);
   EXPECT_EQ(desktop.messageBoxes[0].text, u"Are you sure to exit?");
+  // Owned by the main window, hidden or not: the desktop makes it task-modal then.
+  EXPECT_EQ(desktop.messageBoxes[0].owner, f.Handle());
   EXPECT_FALSE(app.Terminated());
   EXPECT_TRUE(IconShown(f));
 
@@ -137,6 +141,83 @@ TEST_F(TrayPresenceTest, WhatTheShellRefusesOrForgets) {
   // "_" works again afterwards.
   PressOn(f.Label_Minimize);
   EXPECT_TRUE(IconShown(f));
+}
+
+TEST_F(TrayPresenceTest, ARefusedIconIsTriedAgainAndTheWindowComesBackWhenItNeverShows) {
+  desktop.commandLine = u"\"C:\\Program Files\\Tintara\\Tintara.exe\" autostart";
+  // The shell at logon: busy, it refuses the icon.
+  backend.shellTakesIcons = false;
+  TForm_Main& f = Create();
+  app.ShowMainFormIfWanted();
+  EXPECT_FALSE(IconShown(f));
+  backend.Advance(TrayIcon::kAddRetryIntervalMs * 3);
+  EXPECT_FALSE(Window(f).IsVisible());
+  // It takes the icon but reports a failure: it is there after all, and the retries end.
+  backend.shellTakesIcons = true;
+  backend.shellTimesOut = true;
+  backend.Advance(TrayIcon::kAddRetryIntervalMs);
+  EXPECT_TRUE(IconShown(f));
+  EXPECT_TRUE(f.TrayIcon.Shown());
+  const auto adds = [&] {
+    return std::count(desktop.calls.begin(), desktop.calls.end(), "Shell_NotifyIcon(NIM_ADD)");
+  };
+  const auto addsWhenShown = adds();
+  backend.Advance(TrayIcon::kAddRetryIntervalMs * 5);
+  EXPECT_EQ(adds(), addsWhenShown);
+
+  // "_" while the shell never takes the icon: after two minutes the window is back, so
+  // the program never runs without a way back to it.
+  backend.shellTimesOut = false;
+  ChooseFromTrayMenu(f, kShowInterface);
+  backend.shellTakesIcons = false;
+  PressOn(f.Label_Minimize);
+  backend.Advance(TrayIcon::kAddRetryIntervalMs * (TrayIcon::kAddRetries - 1));
+  EXPECT_FALSE(Window(f).IsVisible());
+  backend.Advance(TrayIcon::kAddRetryIntervalMs);
+  EXPECT_TRUE(Window(f).IsVisible());
+  EXPECT_FALSE(Window(f).IsMinimized());
+  EXPECT_FALSE(f.TrayIcon.Visible());
+  EXPECT_TRUE(desktop.messageBoxes.empty());
+  const auto addsAtEnd = adds();
+  backend.Advance(TrayIcon::kAddRetryIntervalMs * 5);
+  EXPECT_EQ(adds(), addsAtEnd);
+}
+
+TEST_F(TrayPresenceTest, WhileABoxIsUpTheIconLeadsToItAndOpensNoSecondQuestion) {
+  desktop.commandLine = u"\"C:\\Program Files\\Tintara\\Tintara.exe\" autostart";
+  TForm_Main& f = Create();
+  app.ShowMainFormIfWanted();
+  // The user asks to exit, and while the question is up clicks the icon with either
+  // button, even chooses from a menu if one opened.
+  bool asked = false;
+  desktop.whileMessageBoxOpen = [&](const MemoryMessageBox&) {
+    if (std::exchange(asked, true)) return;
+    ChooseFromTrayMenu(f, kExit);
+    ChooseFromTrayMenu(f, kShowInterface);
+    f.TrayIcon.Notify(TrayMouseEvent::LeftUp, {1500, 1060});
+  };
+  desktop.messageAnswers = {MessageAnswer::No};
+  ChooseFromTrayMenu(f, kExit);
+  EXPECT_EQ(backend.menuOpenings.size(), 1u);
+  EXPECT_EQ(desktop.messageBoxes.size(), 1u);
+  EXPECT_EQ(desktop.messageBoxActivations, 3);
+  EXPECT_FALSE(Window(f).IsVisible());
+  EXPECT_TRUE(IconShown(f));
+}
+
+TEST_F(TrayPresenceTest, WhatTheShellSendsWhileTheIconGoesAtTheEndReachesNoMenu) {
+  TForm_Main& f = Create();
+  PressOn(f.Label_Minimize);
+  backend.trayMenuUser = [](const PopupMenu&, Point) { return kExit; };
+  backend.whileRemovingIcon = [](TrayIcon& icon) {
+    icon.Notify(TrayMouseEvent::RightUp, {10, 10});
+  };
+  f.AttachDetails(nullptr);
+  details.reset();
+  form.reset();
+  EXPECT_TRUE(backend.menuOpenings.empty());
+  EXPECT_TRUE(desktop.messageBoxes.empty());
+  EXPECT_TRUE(backend.trayIcons.empty());
 }
 
 TEST(TrayIconText, TooltipAndMenuAccelerators) {

@@ -200,11 +200,17 @@ bool HeadlessTrayIconHost::Add(int iconResource, const std::u16string& tooltip) 
   backend_.desktop_.calls.emplace_back("Shell_NotifyIcon(NIM_ADD)");
   if (!backend_.shellTakesIcons) return false;
   backend_.trayIcons[&icon_] = {iconResource, tooltip};
-  return true;
+  return !backend_.shellTimesOut;
+}
+
+bool HeadlessTrayIconHost::Present() {
+  backend_.desktop_.calls.emplace_back("Shell_NotifyIcon(NIM_MODIFY)");
+  return backend_.trayIcons.count(&icon_) != 0;
 }
 
 bool HeadlessTrayIconHost::Remove() {
   backend_.desktop_.calls.emplace_back("Shell_NotifyIcon(NIM_DELETE)");
+  if (backend_.whileRemovingIcon) backend_.whileRemovingIcon(icon_);
   if (backend_.shellRefusesRemoval) return false;
   return backend_.trayIcons.erase(&icon_) != 0;
 }

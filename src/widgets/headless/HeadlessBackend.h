@@ -79,6 +79,7 @@ class HeadlessTrayIconHost final : public TrayIconHost {
   ~HeadlessTrayIconHost() override;
 
   bool Add(int iconResource, const std::u16string& tooltip) override;
+  bool Present() override;
   bool Remove() override;
   MenuItem* TrackMenu(const PopupMenu& menu, Point at) override;
 
@@ -175,7 +176,10 @@ class HeadlessBackend : public ToolkitBackend {
   // The icons the shell shows now.
   std::map<const TrayIcon*, ShownTrayIcon> trayIcons;
   bool shellTakesIcons = true;       // false: no taskbar, NIM_ADD is not accepted
+  bool shellTimesOut = false;        // true: NIM_ADD reports failure but the icon is added
   bool shellRefusesRemoval = false;  // true: NIM_DELETE fails
+  // Runs inside NIM_DELETE, as a notification the system dispatches meanwhile would.
+  std::function<void(TrayIcon&)> whileRemovingIcon;
   // Every opening of an icon's menu, and the user at it: the index of the item chosen,
   // or -1 to close the menu without a choice. Unset: closes it.
   struct MenuOpening {

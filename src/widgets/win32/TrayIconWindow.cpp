@@ -76,6 +76,11 @@ TrayIconWindow::TrayIconWindow(TrayIcon& icon, WindowClassRegistry& classes)
                   nullptr, instance_, this);
   if (window_ == nullptr) throw PlatformError("The window could not be created");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  // An elevated program would never hear of a new taskbar: the shell runs with less
+  // rights, and the system drops its broadcast unless the window lets it through.
+  taskbarCreatedAllowed_ =
+      taskbarCreated_ != 0 &&
+      ChangeWindowMessageFilterEx(window_, taskbarCreated_, MSGFLT_ALLOW, nullptr) != FALSE;
 }
 
 TrayIconWindow::~TrayIconWindow() {
@@ -98,6 +103,12 @@ bool TrayIconWindow::Add(int iconResource, const std::u16string& tooltip) {
   std::copy_n(tip.begin(), length, data.szTip);
   data.szTip[length] = L'\0';
   return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+}
+
+bool TrayIconWindow::Present() {
+  NOTIFYICONDATAW data = IconData(window_);
+  data.uFlags = 0;
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 bool TrayIconWindow::Remove() {
@@ -171,6 +182,21 @@ LRESULT TrayIconWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, 
     }
   } catch (const std::exception&) {
     return 0;
+  }
+  switch (message) {
+    case WM_CLOSE:
+      // Alt+F4 reaches this window once it holds the foreground after its menu: closed,
+      // it would take the icon and every way back to the program with it.
+      return 0;
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // The pictures were blended for the menus and the menu colour of their time.
+      menuPictures_.reset();
+      picturesOf_ = nullptr;
+      break;
+    default:
+      break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

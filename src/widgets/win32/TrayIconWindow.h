@@ -33,10 +33,17 @@ class TrayIconWindow final : public TrayIconHost {
   TrayIconWindow& operator=(const TrayIconWindow&) = delete;
 
   bool Add(int iconResource, const std::u16string& tooltip) override;
+  bool Present() override;
   bool Remove() override;
   MenuItem* TrackMenu(const PopupMenu& menu, Point at) override;
 
   HWND Window() const { return window_; }
+  // Whether the shell's "TaskbarCreated" gets through the message filter of an elevated
+  // program.
+  bool TaskbarCreatedAllowed() const { return taskbarCreatedAllowed_; }
+  // The menu's pictures as made at its last opening; nullptr until the next opening
+  // after a change of theme, colours or settings.
+  const MenuPictures* Pictures() const { return menuPictures_.get(); }
 
   // For the window procedure.
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -49,6 +56,7 @@ class TrayIconWindow final : public TrayIconHost {
   HINSTANCE instance_;
   HWND window_ = nullptr;
   UINT taskbarCreated_ = 0;
+  bool taskbarCreatedAllowed_ = false;
   OwnedIcon picture_;
   // Made at the first opening of the menu, for the image list it was made from.
   std::unique_ptr<MenuPictures> menuPictures_;
