@@ -94,7 +94,18 @@ void HintPresenter::StopTicking() {
 }
 
 void HintPresenter::Present() {
-  if (const auto frame = CurrentFrame()) stage_.Show(*frame);
+  const std::optional<HintFrame> frame = CurrentFrame();
+  if (!frame) return;
+  try {
+    stage_.Show(*frame);
+  } catch (...) {
+    // A hint that cannot be shown now is not tried again step after step while the
+    // pointer stays: only once it has left and come back.
+    StopTicking();
+    phase_ = Phase::Idle;
+    level_ = 0;
+    throw;
+  }
 }
 
 void HintPresenter::Remove() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,40 @@ TEST(HintStageRequests, GoingAwayRemovesAWindowThatIsUp) {
     stage.calls.clear();
   }
   EXPECT_EQ(stage.calls, (std::vector<std::string>{"stop", "remove"}));
+}
+
+// A stage whose window cannot be made: the steps it was asked for, run by hand.
+class FailingStage final : public HintStage {
+ public:
+  void StartSteps(std::uint32_t, std::function<void()> onStep) override {
+    step = std::move(onStep);
+  }
+  void StopSteps() override { step = nullptr; }
+  void Show(const HintFrame&) override {
+    ++attempts;
+    throw std::runtime_error("The hint window could not be created");
+  }
+  void Remove() override {}
+  std::function<void()> step;
+  int attempts = 0;
+};
+
+TEST(HintFailure, AHintThatCannotBeShownIsTriedAgainOnlyWhenThePointerComesBack) {
+  FailingStage stage;
+  HintPresenter hints(stage);
+  hints.PointerEntered(u"Click to change the mode.", {400, 300});
+  ASSERT_TRUE(stage.step);
+  EXPECT_THROW(stage.step(), std::runtime_error);
+  EXPECT_EQ(stage.attempts, 1);
+  // Nothing more is stepped while the pointer stays, so nothing is made again.
+  EXPECT_FALSE(stage.step);
+  EXPECT_EQ(hints.CurrentPhase(), Phase::Idle);
+  hints.PointerLeft();
+  EXPECT_FALSE(stage.step);
+  hints.PointerEntered(u"Click to change the mode.", {400, 300});
+  ASSERT_TRUE(stage.step);
+  EXPECT_THROW(stage.step(), std::runtime_error);
+  EXPECT_EQ(stage.attempts, 2);
 }
 
 }  // namespace

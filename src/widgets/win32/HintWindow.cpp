@@ -42,7 +42,13 @@ HintWindow::HintWindow(HINSTANCE instance, ATOM windowClass, const std::wstring&
       WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT,
       MAKEINTATOM(windowClass), L"", WS_POPUP, position.x, position.y, size_.cx, size_.cy, nullptr,
       nullptr, instance, nullptr);
-  if (window_ == nullptr) throw PlatformError("The hint window could not be created");
+  if (window_ == nullptr) {
+    // No destructor runs for a half-made object: the bitmap leaves the surface here, or
+    // it could never be deleted.
+    SelectObject(surface_.get(), previousBitmap_);
+    previousBitmap_ = nullptr;
+    throw PlatformError("The hint window could not be created");
+  }
 }
 
 HintWindow::~HintWindow() {

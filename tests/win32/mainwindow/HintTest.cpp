@@ -9,6 +9,8 @@
 
 #include "MainWindowHarness.h"
 #include "SyntheticInput.h"
+#include "platform/PlatformError.h"
+#include "widgets/win32/HintWindow.h"
 
 namespace tintara::test {
 namespace {
@@ -177,6 +179,28 @@ TEST(Win32MainWindowHints, TheMessageLoopAnswersWhileTheHintFades) {
   // hardly at all.
   EXPECT_GE(answeredWhileFading.load(), 10);
   EXPECT_EQ(unansweredWhileFading.load(), 0);
+}
+
+// Live GDI objects of this process: handles name their table entry by their low 16 bits.
+int GdiObjects() {
+  int count = 0;
+  for (ULONG_PTR index = 1; index <= 0xFFFF; ++index) {
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++count;
+  }
+  return count;
+}
+
+TEST(Win32HintWindow, AWindowThatCannotBeMadeLeavesNoBitmapBehind) {
+  const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  // No class of that atom: the window cannot be made, after the picture was drawn.
+  constexpr ATOM kNoClass = 0xBEEF;
+  const int before = GdiObjects();
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_THROW(
+        win32::HintWindow(GetModuleHandleW(nullptr), kNoClass, L"Click here", {10, 10}, font),
+        PlatformError);
+  }
+  EXPECT_LT(GdiObjects() - before, 5);
 }
 
 }  // namespace
