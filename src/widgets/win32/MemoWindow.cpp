@@ -245,9 +245,17 @@ void MemoWindow::LinesChanged() {
     text.top += static_cast<LONG>((firstNewRow - top_) * static_cast<std::uint64_t>(lineHeight_));
     if (text.top < text.bottom) InvalidateRect(window_, &text, FALSE);
   } else if (top_ - oldTop < VisibleRows()) {
-    // The rows in view move up; only the strip they leave is drawn anew.
-    const int dy = -static_cast<int>(top_ - oldTop) * lineHeight_;
-    ScrollWindowEx(window_, 0, dy, &text, &text, nullptr, nullptr, SW_INVALIDATE);
+    // The whole rows in view move up and the rows that come in are drawn anew from
+    // their first pixel row. Below the whole rows lies part of a row's height: scrolled
+    // along, its blank pixels would cover the top of the newest row.
+    const int shift = static_cast<int>(top_ - oldTop) * lineHeight_;
+    RECT rows = text;
+    rows.bottom =
+        std::min<LONG>(text.bottom, kMarginTop + static_cast<LONG>(VisibleRows()) * lineHeight_);
+    ScrollWindowEx(window_, 0, -shift, &rows, &rows, nullptr, nullptr, SW_INVALIDATE);
+    RECT fresh = text;
+    fresh.top = std::max<LONG>(text.top, rows.bottom - shift);
+    InvalidateRect(window_, &fresh, FALSE);
   } else {
     InvalidateRect(window_, nullptr, FALSE);
   }

@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "MainWindowHarness.h"
+#include "ScreenPixels.h"
 #include "SyntheticInput.h"
 #include "TestWindows.h"
 #include "platform/win32/HandleCast.h"
@@ -125,6 +127,57 @@ TEST(Win32MemoWindow, LinesWrapWithBothBarsAndTheViewFollowsOnlyWhileTheEndShows
   form.memo.Clear();
   EXPECT_EQ(TextOf(memo), L"");
   EXPECT_EQ(Bar(memo, SB_VERT).nPos, 0);
+}
+
+// What the memo's client area shows on the screen, pixel for pixel.
+std::vector<TColor> ShownPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const ScreenPixels shown(client);
+  std::vector<TColor> pixels;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) pixels.push_back(shown.At(x, y));
+  }
+  return pixels;
+}
+
+TEST(Win32MemoWindow, LinesAppendedWhileTheViewFollowsAreDrawnWhole) {
+  Toolkit toolkit;
+  MemoForm form(toolkit.application);
+  form.Show();
+  PumpMessagesFor(200);
+  const HWND memo = form.MemoHandle();
+  HDC dc = GetDC(memo);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(memo, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(memo, dc);
+  const int rowHeight = metrics.tmHeight;
+  ASSERT_GT(rowHeight, 2);
+  // Half a row's height below the whole rows in view (one pixel of margin above them).
+  RECT client{};
+  GetClientRect(memo, &client);
+  const int spare = (client.bottom - 1) % rowHeight;
+  const Rect bounds = form.memo.Bounds();
+  form.memo.SetBounds({bounds.left, bounds.top, bounds.width,
+                       bounds.height + (rowHeight / 2 - spare + rowHeight) % rowHeight});
+  GetClientRect(memo, &client);
+  ASSERT_EQ((client.bottom - 1) % rowHeight, rowHeight / 2);
+
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 7 * round + 13; ++i) {
+      form.memo.Append(Numbered(round * 100 + i));
+      PumpMessagesFor(10);
+    }
+    PumpMessagesFor(100);
+    const std::vector<TColor> appended = ShownPixels(memo);
+    RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpMessagesFor(100);
+    EXPECT_EQ(appended, ShownPixels(memo)) << "round " << round;
+  }
 }
 
 TEST(Win32MemoWindow, TheUserSelectsWithTheMouseAndCopiesWithTheKeys) {
