@@ -1,15 +1,22 @@
 #include "widgets/win32/SaveFileChooser.h"
 
+// The dialogs' extended error codes.
+#include <cderr.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/PlatformError.h"
+#include "widgets/win32/SaveDialogNameGuard.h"
 
 namespace tintara::win32 {
 namespace {
 
-// Long paths are allowed by the dialog; 32767 is the most any path can hold.
-constexpr std::size_t kPathCapacity = 32768;
+// The buffer every program gives the legacy dialog: the most it returns. Some
+// implementations join folder and name in buffers of this size of their own, whatever
+// the caller gives; SaveDialogNameGuard keeps longer names from them.
+constexpr std::size_t kPathCapacity = MAX_PATH;
 
 }  // namespace
 
@@ -40,9 +47,16 @@ std::optional<std::wstring> ChooseSaveFileModal(CommonDialogLibrary& dialogs, HW
   dialog.lpstrFile = path.data();
   dialog.nMaxFile = static_cast<DWORD>(path.size());
   dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+  // No overwrite question and no check of the folder: the name goes on to get ".ico",
+  // so an existing file picked here is never the one replaced, and a folder that does
+  // not exist is reported by the save itself with the system's reason.
+  dialog.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY;
+  const std::wstring refusal(kNameTooLongText.begin(), kNameTooLongText.end());
+  const SaveDialogNameGuard guard(refusal);
   if (dialogs.ShowSaveDialog(dialog)) return std::wstring(path.data());
-  if (dialogs.ExtendedError() != 0) throw PlatformError("The save dialog could not be opened");
+  const DWORD error = dialogs.ExtendedError();
+  if (error == FNERR_BUFFERTOOSMALL) throw PlatformError(std::string(kNameTooLongText));
+  if (error != 0) throw PlatformError("The save dialog could not be opened");
   return std::nullopt;
 }
 

@@ -17,10 +17,12 @@ using PumpFor = void (*)(DWORD milliseconds);
 // user would from inside the program's process (the program's thread answers posted
 // input while it is in a dialog's modal loop):
 //
-// TINTARA_STANDIN_EXPORT=<path without extension>: clicks the captured icon in the main
-// window, waits for the save dialog, brings the peer "cyan16" to the front while it is
-// open, types the path and saves, then brings "magenta16" to the front. Logs
-// "export dialog open", "export dialog answered" (or why not).
+// TINTARA_STANDIN_EXPORT=<path>[|<path>...]: for each path, clicks the captured icon in
+// the main window, waits for the save dialog, types the path and saves; a box the
+// program or the dialog shows is logged with its text and answered with OK. While the
+// first dialog is open the peer "cyan16" comes to the front, after the first save
+// "magenta16". Logs "export dialog open", "export dialog answered" (or why not),
+// "export box text=...", "export dialog refused text=...", and "export done".
 //
 // TINTARA_STANDIN_DETAILS=1: clicks the logo in the main window's title bar and logs
 // "details shown left=.. top=.. width=.. height=.. main left=.. top=.." once a window

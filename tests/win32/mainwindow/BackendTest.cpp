@@ -323,6 +323,26 @@ TEST(Win32Backend, TheSaveDialogShowsTheFilterAndAppendsNothingToTheName) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(std::wstring(chosen->begin(), chosen->end()), target);
   }
+
+  // The dialog's own checks are off: an existing file is not asked about, and a folder
+  // that does not exist is left to the save to report with the system's reason.
+  const std::wstring existing = std::wstring(folder) + L"tintara-existing.ico";
+  CloseHandle(CreateFileW(existing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  for (const std::wstring& name : {existing, std::wstring(folder) + L"no such folder\\x"}) {
+    int dialogs = 0;
+    DialogWatcher watcher(GetCurrentThreadId(), [&](HWND dialog) {
+      ++dialogs;
+      HWND box = GetDlgItem(dialog, cmb13);
+      if (box == nullptr) box = GetDlgItem(dialog, edt1);
+      SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+      PressDialogButton(dialog, IDOK);
+    });
+    const std::optional<std::u16string> chosen = toolkit.backend.RunSaveDialog(request);
+    ASSERT_TRUE(chosen.has_value()) << "a question or a complaint held the dialog";
+    EXPECT_EQ(std::wstring(chosen->begin(), chosen->end()), name);
+    EXPECT_EQ(dialogs, 1);
+  }
+  DeleteFileW(existing.c_str());
 }
 
 // The dialog library is loaded on first use; when that fails, the dialog is not taken
