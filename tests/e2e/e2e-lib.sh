@@ -177,6 +177,19 @@ click_tray_icon() {
   geometry=$(xdotool getwindowgeometry "$window")
   x=$(echo "$geometry" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')
   y=$(echo "$geometry" | sed -n 's/.*Position: [0-9]*,\([0-9]*\).*/\1/p')
-  # The first icon sits at the left end of the window.
-  xdotool mousemove $((x + 10)) $((y + 10)) click "$button"
+  # The first icon sits at the left end of the window. No button: the pointer comes to
+  # rest there from a free part of the window, where any earlier tooltip ends.
+  [ -n "$button" ] || xdotool mousemove $((x + 120)) $((y + 10)) sleep 0.5
+  xdotool mousemove $((x + 10)) $((y + 10))
+  [ -z "$button" ] || xdotool click "$button"
+}
+
+# Moves the pointer off the program's icon through a free part of the tray window, where
+# its tooltip ends; a tooltip left up while its icon goes keeps the next one from showing.
+leave_tray_icon() {
+  local geometry x y
+  geometry=$(xdotool getwindowgeometry "$(xdotool search --name "Wine System Tray" | head -1)")
+  x=$(echo "$geometry" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')
+  y=$(echo "$geometry" | sed -n 's/.*Position: [0-9]*,\([0-9]*\).*/\1/p')
+  xdotool mousemove $((x + 120)) $((y + 10)) sleep 0.5 mousemove $((x + 120)) $((y + 300))
 }

@@ -27,6 +27,24 @@
 //   wait-no-box                 until no message box of the program is up
 //   launch <exe> <tail>         starts exe (a Unix path) with exactly the command line
 //                               "<exe as a Windows path, quoted> <tail>"
+//   start <exe> <max|min>       starts exe (a Unix path) with no arguments, asking for its
+//                               window maximised (SW_SHOWMAXIMIZED) or minimised
+//                               (SW_SHOWMINNOACTIVE), as a shortcut's "Run" setting does
+//   taskbar-created             broadcasts "TaskbarCreated", as a restarted shell does
+//   tray-forget                 takes the program's icon away from the notification area,
+//                               as a shell that restarts forgets it
+//   post-tray-close             WM_CLOSE to the icon's hidden window (Alt+F4 after its menu)
+//   tray-absent-for <seconds>   fails when the icon appears within that time
+//   wait-tooltip <text>         until a tooltip showing exactly that text is up
+//   move-main <x> <y>           moves the main window's top-left corner there
+//   other-state                 prints "other left=L top=T width=W height=H" for the shown
+//                               window of the program that is neither the main one nor a box
+//   wait-no-program             until no window of the program is left
+//   menu-absent-for <seconds>   fails when a menu opens within that time
+//   wait-front-box <caption>    until a message box with that caption is the foreground
+//                               window
+//   box-count                   prints "boxes=N", the message boxes up
+//   wait-other                  until a window of the program other than the main one shows
 #include <windows.h>
 // After the base declarations, which it needs.
 #include <shellapi.h>
@@ -151,6 +169,19 @@ HWND FindBox(const std::wstring& caption) {
   return search.box;
 }
 
+int BoxCount() {
+  int count = 0;
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        if (IsWindowVisible(window) && ClassOf(window) == L"#32770") {
+          ++*reinterpret_cast<int*>(param);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 std::wstring Wide(const char* text) {
   const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
   std::wstring out(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
@@ -170,6 +201,76 @@ void PrintMainState() {
       main != nullptr && IsWindowVisible(main) ? 1 : 0, main != nullptr && IsIconic(main) ? 1 : 0,
       main != nullptr && IsZoomed(main) ? 1 : 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
       windows.size());
+}
+
+// The program's other shown form (the details window or the About band).
+HWND OtherWindow() {
+  HWND found = nullptr;
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        if (IsWindowVisible(window) && ClassOf(window).rfind(L"TintaraForm", 0) == 0 &&
+            TextOf(window) != L"Tintara") {
+          *reinterpret_cast<HWND*>(param) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Any window of the program: its forms and the icon's hidden window.
+bool ProgramWindowsLeft() {
+  bool found = false;
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        const std::wstring kind = ClassOf(window);
+        if (kind.rfind(L"TintaraForm", 0) == 0 || kind == kTrayWindowClass) {
+          *reinterpret_cast<bool*>(param) = true;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The texts of the tooltips on screen, "|" between them.
+std::wstring ShownTooltips() {
+  std::wstring texts;
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        if (IsWindowVisible(window) &&
+            _wcsicmp(ClassOf(window).c_str(), L"tooltips_class32") == 0) {
+          auto* all = reinterpret_cast<std::wstring*>(param);
+          *all += (all->empty() ? L"" : L"|") + TextOf(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
+
+std::wstring WindowsPathOf(const std::string& unixPath) {
+  std::wstring exe = L"Z:" + Wide(unixPath.c_str());
+  for (wchar_t& c : exe) c = c == L'/' ? L'\\' : c;
+  return exe;
+}
+
+void StartProcess(const std::wstring& exe, std::wstring line, WORD show, bool useShow) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (useShow) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = show;
+  }
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    Fail("could not start " + Narrow(exe));
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
 }
 
 bool MainInState(const std::string& state) {
@@ -321,18 +422,75 @@ int main(int argc, char** argv) {
     } else if (command == "wait-no-box") {
       WaitFor([] { return FindBox(L"") == nullptr; }, "the message box to close");
     } else if (command == "launch") {
-      std::wstring exe = L"Z:" + Wide(next("exe").c_str());
-      for (wchar_t& c : exe) c = c == L'/' ? L'\\' : c;
-      std::wstring line = L"\"" + exe + L"\" " + Wide(next("tail").c_str());
-      STARTUPINFOW startup{};
-      startup.cb = sizeof startup;
-      PROCESS_INFORMATION process{};
-      if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process)) {
-        Fail("could not start " + Narrow(exe));
+      const std::wstring exe = WindowsPathOf(next("exe"));
+      StartProcess(exe, L"\"" + exe + L"\" " + Wide(next("tail").c_str()), 0, false);
+    } else if (command == "start") {
+      const std::wstring exe = WindowsPathOf(next("exe"));
+      const std::string show = next("max|min");
+      StartProcess(exe, L"\"" + exe + L"\"", show == "max" ? SW_SHOWMAXIMIZED : SW_SHOWMINNOACTIVE,
+                   true);
+    } else if (command == "taskbar-created") {
+      PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    } else if (command == "tray-forget") {
+      HWND tray = TrayWindow();
+      if (tray == nullptr) Fail("no tray window");
+      NOTIFYICONDATAW data{};
+      data.cbSize = sizeof data;
+      data.hWnd = tray;
+      data.uID = kTrayIconId;
+      if (!Shell_NotifyIconW(NIM_DELETE, &data)) Fail("the shell shows no icon to forget");
+    } else if (command == "post-tray-close") {
+      HWND tray = TrayWindow();
+      if (tray == nullptr) Fail("no tray window");
+      PostMessageW(tray, WM_CLOSE, 0, 0);
+    } else if (command == "tray-absent-for") {
+      const DWORD end = GetTickCount() + static_cast<DWORD>(std::stoul(next("seconds")) * 1000);
+      while (GetTickCount() < end) {
+        if (TrayIconPresent()) Fail("the tray icon appeared");
+        Sleep(100);
       }
-      CloseHandle(process.hThread);
-      CloseHandle(process.hProcess);
+    } else if (command == "wait-tooltip") {
+      const std::wstring text = Wide(next("text").c_str());
+      const DWORD start = GetTickCount();
+      while (ShownTooltips() != text) {
+        if (GetTickCount() - start > DeadlineMs()) {
+          Fail("no tooltip " + Narrow(text) + "; shown: " + Narrow(ShownTooltips()));
+        }
+        Sleep(50);
+      }
+    } else if (command == "move-main") {
+      const int x = std::stoi(next("x"));
+      const int y = std::stoi(next("y"));
+      HWND main = MainWindow();
+      if (main == nullptr) Fail("no main window to move");
+      SetWindowPos(main, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (command == "other-state") {
+      HWND other = OtherWindow();
+      if (other == nullptr) Fail("no other window shown");
+      RECT r{};
+      GetWindowRect(other, &r);
+      std::printf("other left=%ld top=%ld width=%ld height=%ld\n", r.left, r.top, r.right - r.left,
+                  r.bottom - r.top);
+    } else if (command == "wait-other") {
+      WaitFor([] { return OtherWindow() != nullptr; }, "another window of the program");
+    } else if (command == "menu-absent-for") {
+      const DWORD end = GetTickCount() + static_cast<DWORD>(std::stoul(next("seconds")) * 1000);
+      while (GetTickCount() < end) {
+        if (OpenMenu() != nullptr) Fail("a menu opened");
+        Sleep(50);
+      }
+    } else if (command == "wait-front-box") {
+      const std::wstring caption = Wide(next("caption").c_str());
+      WaitFor(
+          [&] {
+            HWND box = FindBox(caption);
+            return box != nullptr && GetForegroundWindow() == box;
+          },
+          "the message box in front");
+    } else if (command == "box-count") {
+      std::printf("boxes=%d\n", BoxCount());
+    } else if (command == "wait-no-program") {
+      WaitFor([] { return !ProgramWindowsLeft(); }, "the program's windows to go");
     } else {
       Fail("unknown command " + command);
     }
