@@ -8,6 +8,7 @@
 #include <dlgs.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,13 +17,17 @@
 #include "MainWindowHarness.h"
 #include "MessageBoxWatcher.h"
 #include "SyntheticInput.h"
+#include "app/ResourceIds.h"
 #include "gradient/Gradient.h"
 #include "platform/PlatformError.h"
 #include "platform/win32/HandleCast.h"
 #include "widgets/CheckBox.h"
 #include "widgets/Memo.h"
+#include "widgets/Menu.h"
+#include "widgets/TrayIcon.h"
 #include "widgets/win32/ColorChooser.h"
 #include "widgets/win32/SaveFileChooser.h"
+#include "widgets/win32/TrayIconWindow.h"
 #include "widgets/win32/Win32FormWindow.h"
 
 namespace tintara::test {
@@ -197,6 +202,43 @@ TEST(Win32Backend, WhatEscapesAClickHandlerIsReportedAndTheWindowStaysUsable) {
   EXPECT_EQ(seen[0].caption, L"Tintara");
   EXPECT_EQ(seen[0].text, L"Broken handler.");
   EXPECT_TRUE(IsWindowVisible(harness.Window()));
+}
+
+TEST(Win32Backend, TheIconsWindowStaysLetsANewTaskbarInAndRemakesTheMenuPictures) {
+  Toolkit toolkit;
+  TrayIcon icon(toolkit.application);
+  const std::unique_ptr<TrayIconHost> host = toolkit.backend.CreateTrayIconHost(icon);
+  auto& tray = static_cast<win32::TrayIconWindow&>(*host);
+  // An elevated program hears of a new taskbar too.
+  EXPECT_TRUE(tray.TaskbarCreatedAllowed());
+  // Alt+F4 once it holds the foreground after the menu: nothing goes.
+  SendMessageW(tray.Window(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(IsWindow(tray.Window()));
+
+  ImageList images;
+  images.SetImageSize(16);
+  images.AddIconResource(resources::kLogoIcon);
+  MenuItem show(u"show program interface...");
+  show.SetImageIndex(0);
+  PopupMenu menu;
+  menu.Add(show);
+  menu.SetImages(&images);
+  const auto openAndClose = [&] {
+    BackgroundScript closer([&](const std::atomic<bool>& stop) {
+      while (!stop && FindWindowW(L"#32768", nullptr) == nullptr) Sleep(20);
+      PostMessageW(tray.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    EXPECT_EQ(tray.TrackMenu(menu, {20, 20}), nullptr);
+  };
+  openAndClose();
+  EXPECT_NE(tray.Pictures(), nullptr);
+  // Made for the colours and theme of their time, they go with a change of either.
+  for (const UINT change : {WM_SYSCOLORCHANGE, WM_THEMECHANGED, WM_SETTINGCHANGE}) {
+    ASSERT_NE(tray.Pictures(), nullptr);
+    SendMessageW(tray.Window(), change, 0, 0);
+    EXPECT_EQ(tray.Pictures(), nullptr) << change;
+    openAndClose();
+  }
 }
 
 TEST(Win32Backend, TheNativeCheckBoxAndTheControlStayInStep) {
