@@ -4,8 +4,9 @@
 # and beside it Tintara-<version>-win64.zip.sha256 for `sha256sum -c`.
 #
 # The archive is the same byte for byte whenever it is made from the same commit: every
-# time stamp in it is the commit's (cmake/ReleaseTimes.cmake), and its entries come in a
-# fixed order. The exe itself is linked without a time stamp (src/CMakeLists.txt).
+# time stamp in it is the commit's (cmake/ReleaseTimes.cmake), its entries come in a
+# fixed order and its folder has fixed permissions. The exe itself is linked without a
+# time stamp (src/CMakeLists.txt).
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -27,9 +28,6 @@ add_custom_target(tintara_readme ALL DEPENDS ${tintara_readme})
 # plain install would take them in the order the file system lists the staging folder.
 install(TARGETS tintara RUNTIME DESTINATION Tintara COMPONENT tintara)
 install(FILES ${tintara_license} ${tintara_readme} DESTINATION Tintara COMPONENT tintara)
-# Not left to the umask of whoever builds.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Tintara)
@@ -48,9 +46,11 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_ARCHIVE_UID 0)
 set(CPACK_ARCHIVE_GID 0)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
-# Read by cpack itself: the time stamps, then the checksum file once the zip is written.
+# Read by cpack itself: the time stamps, the folders' permissions once the files are
+# staged, the checksum file once the zip is written.
 set(CPACK_TINTARA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/ReleaseTimes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ReleaseStaging.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ReleaseChecksum.cmake)
 # Only the binary archive is a release; no source package.
 set(CPACK_SOURCE_GENERATOR "")
