@@ -3,6 +3,8 @@
 #   1. host unit tests (GoogleTest against the in-memory desktop) and a benchmark smoke run,
 #   2. Win32 tests (GoogleTest built with mingw) under Wine on a virtual display,
 #   3. end-to-end tests of the real tintara.exe under Wine with the colorization stand-in,
+#      and the checks of the release archive (its contents, the exe unpacked from it, a
+#      second build giving the same bytes, the guide's pictures taken anew),
 #   4. a bounded fuzzing run of the command-line splitter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +16,11 @@ cmake --preset host
 cmake --build --preset host
 ctest --preset host
 
-echo "== windows build, Win32 and end-to-end tests under Wine"
+echo "== windows build and release archive, Win32 and end-to-end tests under Wine"
 cmake --preset windows
 cmake --build --preset windows
+# The release archive, which the checks below look into.
+cmake --build --preset windows --target package
 prefix="$PWD/build/windows/wineprefix"
 # Wine's server for the private prefix must not outlive the run.
 trap 'WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true' EXIT

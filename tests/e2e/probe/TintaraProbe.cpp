@@ -45,6 +45,10 @@
 //                               window
 //   box-count                   prints "boxes=N", the message boxes up
 //   wait-other                  until a window of the program other than the main one shows
+//   rect <window>               until the window is shown; prints "rect left=L top=T
+//                               width=W height=H" of it on the screen. window: main,
+//                               details, about (the program's forms) or menu (an open menu)
+//   wait-hidden <window>        until that window is not shown
 #include <windows.h>
 // After the base declarations, which it needs.
 #include <shellapi.h>
@@ -148,6 +152,38 @@ bool TrayIconPresent() {
 HWND OpenMenu() {
   HWND menu = FindWindowW(L"#32768", nullptr);
   return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+// A shown form of the program other than the main window, by its title: the details
+// window has none, the About window "About...".
+HWND ShownForm(const std::wstring& title) {
+  struct Search {
+    std::wstring title;
+    HWND found = nullptr;
+  } search{title, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        if (IsWindowVisible(window) && ClassOf(window).rfind(L"TintaraForm", 0) == 0 &&
+            TextOf(window) == s->title) {
+          s->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND ShownWindow(const std::string& name) {
+  if (name == "main") {
+    HWND main = MainWindow();
+    return main != nullptr && IsWindowVisible(main) ? main : nullptr;
+  }
+  if (name == "details") return ShownForm(L"");
+  if (name == "about") return ShownForm(L"About...");
+  if (name == "menu") return OpenMenu();
+  Fail("unknown window " + name);
 }
 
 HWND FindBox(const std::wstring& caption) {
@@ -491,6 +527,16 @@ int main(int argc, char** argv) {
       std::printf("boxes=%d\n", BoxCount());
     } else if (command == "wait-no-program") {
       WaitFor([] { return !ProgramWindowsLeft(); }, "the program's windows to go");
+    } else if (command == "rect") {
+      const std::string name = next("window");
+      WaitFor([&] { return ShownWindow(name) != nullptr; }, name + " shown");
+      RECT r{};
+      GetWindowRect(ShownWindow(name), &r);
+      std::printf("rect left=%ld top=%ld width=%ld height=%ld\n", r.left, r.top, r.right - r.left,
+                  r.bottom - r.top);
+    } else if (command == "wait-hidden") {
+      const std::string name = next("window");
+      WaitFor([&] { return ShownWindow(name) == nullptr; }, name + " hidden");
     } else {
       Fail("unknown command " + command);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TintaraVersion.h"
 #include "app/ResourceIds.h"
 
 namespace {
@@ -232,12 +233,17 @@ TEST_F(ExeResourcesTest, VersionInformationNamesTheProgram) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  // The project's version, as CMake wrote it out for the resource script.
+  const DWORD versionMS = (TINTARA_VERSION_MAJOR << 16) | TINTARA_VERSION_MINOR;
+  const DWORD versionLS = TINTARA_VERSION_PATCH << 16;
+  EXPECT_EQ(fixed->dwFileVersionMS, versionMS);
+  EXPECT_EQ(fixed->dwFileVersionLS, versionLS);
+  EXPECT_EQ(fixed->dwProductVersionMS, versionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, versionLS);
   EXPECT_EQ(VersionString(info, L"ProductName"), L"Tintara");
   EXPECT_EQ(VersionString(info, L"OriginalFilename"), L"tintara.exe");
-  EXPECT_EQ(VersionString(info, L"FileVersion"), L"1.0.0.0");
+  EXPECT_EQ(VersionString(info, L"FileVersion"), L"" TINTARA_VERSION_TEXT);
+  EXPECT_EQ(VersionString(info, L"ProductVersion"), L"" TINTARA_VERSION_TEXT);
   EXPECT_FALSE(VersionString(info, L"FileDescription").empty());
   EXPECT_FALSE(VersionString(info, L"CompanyName").empty());
   EXPECT_FALSE(VersionString(info, L"LegalCopyright").empty());

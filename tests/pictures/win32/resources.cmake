@@ -3,7 +3,8 @@
 add_executable(exe_resources_tests
   ${CMAKE_CURRENT_LIST_DIR}/ExeResourcesTest.cpp
 )
-target_include_directories(exe_resources_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(exe_resources_tests PRIVATE ${PROJECT_SOURCE_DIR}/src
+                                                   ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(exe_resources_tests PRIVATE gtest_main version)
 target_compile_options(exe_resources_tests PRIVATE ${TINTARA_WARNINGS})
 target_compile_definitions(exe_resources_tests PRIVATE UNICODE _UNICODE NOMINMAX)
