@@ -34,9 +34,10 @@ void TForm_About::FormCreate(Control& /*sender*/) {
 }
 
 void TForm_About::FormShow(Control& /*sender*/) {
-  // As wide as the primary screen at every showing; the first showing then centres
-  // the band on the desktop.
-  SetClientSize(Desktop().PrimaryScreenWidth(), Height());
+  // As wide as the primary screen at every showing, in the screen's own pixels, and
+  // as high as designed at the window's scale; the first showing then centres the band
+  // on the desktop.
+  SetDeviceClientSize({Desktop().PrimaryScreenWidth(), Scale().ToDevice(Height())});
 }
 
 void TForm_About::Image_OverClick(Control& /*sender*/) {

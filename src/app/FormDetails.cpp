@@ -30,6 +30,10 @@ void TForm_Details::FormCreate(Control& /*sender*/) {
   ApplyWindowRegion(*this);
 }
 
+void TForm_Details::FormDpiChanged(Control& /*sender*/) {
+  ApplyWindowRegion(*this);
+}
+
 void TForm_Details::FormMouseDown(Control& /*sender*/, MouseButton /*button*/, ShiftState /*shift*/,
                                   int /*x*/, int /*y*/) {
   StartWindowDrag(Desktop(), Handle());

@@ -37,6 +37,8 @@ class TForm_Details : public Form {
 
   // --- handlers ---
   void FormCreate(Control& sender);
+  // The window moved to another DPI: its outline follows its new size.
+  void FormDpiChanged(Control& sender);
   void FormMouseDown(Control& sender, MouseButton button, ShiftState shift, int x, int y);
   void Image_TittlebarMouseDown(Control& sender, MouseButton button, ShiftState shift, int x,
                                 int y);

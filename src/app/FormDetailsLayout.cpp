@@ -53,6 +53,7 @@ void TForm_Details::BuildLayout() {
 
 void TForm_Details::BindEvents() {
   OnCreate = [this](Control& sender) { FormCreate(sender); };
+  OnDpiChanged = [this](Control& sender) { FormDpiChanged(sender); };
   OnMouseDown = [this](Control& sender, MouseButton button, ShiftState shift, int x, int y) {
     FormMouseDown(sender, button, shift, x, y);
   };

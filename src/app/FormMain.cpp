@@ -68,6 +68,10 @@ void TForm_Main::FormClose(Control& /*sender*/, CloseAction& /*action*/) {
   settings_.SaveSettings();
 }
 
+void TForm_Main::FormDpiChanged(Control& /*sender*/) {
+  ApplyWindowRegion(*this);
+}
+
 void TForm_Main::FormMouseDown(Control& /*sender*/, MouseButton /*button*/, ShiftState /*shift*/,
                                int /*x*/, int /*y*/) {
   StartWindowDrag(Desktop(), Handle());

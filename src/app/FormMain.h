@@ -70,6 +70,8 @@ class TForm_Main : public Form, public TrackerDisplay {
 
   // --- handlers ---
   void FormCreate(Control& sender);
+  // The window moved to another DPI: its outline follows its new size.
+  void FormDpiChanged(Control& sender);
   void FormClose(Control& sender, CloseAction& action);
   void FormMouseDown(Control& sender, MouseButton button, ShiftState shift, int x, int y);
   void Image_TittlebarMouseDown(Control& sender, MouseButton button, ShiftState shift, int x,

@@ -126,6 +126,7 @@ void TForm_Main::BuildLayout() {
 
 void TForm_Main::BindEvents() {
   OnCreate = [this](Control& sender) { FormCreate(sender); };
+  OnDpiChanged = [this](Control& sender) { FormDpiChanged(sender); };
   OnClose = [this](Control& sender, CloseAction& action) { FormClose(sender, action); };
   OnMouseDown = [this](Control& sender, MouseButton button, ShiftState shift, int x, int y) {
     FormMouseDown(sender, button, shift, x, y);

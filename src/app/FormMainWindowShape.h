@@ -9,7 +9,9 @@
 namespace tintara {
 
 // Gives a borderless window its outline from its current width w and height h: a
-// rectangle with rounded top corners (corner ellipse 6 x 6) and square bottom corners.
+// rectangle with rounded top corners (corner ellipse 6 x 6) and square bottom corners,
+// in the window's device pixels at its scale (the ellipse and the corner squares
+// scaled as well). Run again when the window moves to another DPI.
 // The region goes to the window when SetWindowRgn takes it; otherwise it is deleted and
 // the window stays rectangular. Nothing is reported.
 void ApplyWindowRegion(Form& window);

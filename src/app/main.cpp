@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "app/pictures/ScaledPictures.h"
 #include "engine/ApplicationTitle.h"
 #include "platform/win32/Win32Desktop.h"
 #include "widgets/ErrorReportText.h"
@@ -43,7 +44,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
 
   tintara::Win32Desktop desktop;
   try {
-    tintara::win32::Win32Backend backend(instance, desktop);
+    // The title bar is drawn afresh for display scales other than the design's.
+    tintara::win32::Win32Backend backend(instance, desktop,
+                                         &tintara::pictures::DrawPictureForScale);
     // showCommand is the one the program was started with (SW_SHOWDEFAULT when the
     // starter gave none).
     return tintara::RunProgram(backend, applicationTitle, showCommand);

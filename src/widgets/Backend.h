@@ -28,7 +28,9 @@ struct CreateParams {
   std::uint32_t style = 0;       // window style bits (WindowStyles.h)
   std::uint32_t exStyle = 0;     // extended style bits
   std::uint32_t classStyle = 0;  // window class style bits
-  Rect bounds;                   // screen position and client size
+  // Screen position (device pixels) and client size (design); the form sizes the
+  // window for its DPI once it exists.
+  Rect bounds;
   // Layered window drawn at this constant opacity (0..255); none: an ordinary window.
   std::optional<std::uint8_t> opacity;
   // The window that owns this one (0: none): an owned window stays above its owner and
@@ -37,11 +39,13 @@ struct CreateParams {
 };
 
 // One frame of the hint window: its text (the title line), where the pointer was when
-// it entered the control (screen coordinates), and its opacity 0..255.
+// it entered the control (screen coordinates), its opacity 0..255, and the DPI of the
+// control's window, at whose scale it is drawn.
 struct HintFrame {
   std::u16string text;
   Point position;
   std::uint8_t opacity = 0;
+  int dpi = 96;
   friend bool operator==(const HintFrame&, const HintFrame&) = default;
 };
 
@@ -99,9 +103,9 @@ class TrayIconHost {
 class HintDisplay {
  public:
   virtual ~HintDisplay() = default;
-  // The pointer entered a control with this hint at this screen position; whatever
-  // hint was up goes at once.
-  virtual void PointerEntered(const std::u16string& text, Point screenPosition) = 0;
+  // The pointer entered a control with this hint at this screen position, in a window
+  // at `dpi`; whatever hint was up goes at once.
+  virtual void PointerEntered(const std::u16string& text, Point screenPosition, int dpi = 96) = 0;
   virtual void PointerLeft() = 0;
   // What the hint window shows now; nothing while there is none.
   virtual std::optional<HintFrame> CurrentFrame() const = 0;
@@ -114,16 +118,19 @@ class FormWindow {
  public:
   virtual ~FormWindow() = default;
   virtual WindowHandle Handle() const = 0;
+  // The window's DPI: the system's where it gives each window its own, otherwise the
+  // system-wide one.
+  virtual int Dpi() const = 0;
   // Shows and activates the window at the form's current bounds; a window that is
   // shown again keeps whether it is minimised.
   virtual void Show(WindowShowState state) = 0;
   virtual void Hide() = 0;
   virtual void Minimize() = 0;
-  // New screen position and client size.
-  virtual void Move(const Rect& bounds) = 0;
+  // New screen position and client size, both in device pixels.
+  virtual void Move(const Rect& deviceBounds) = 0;
   virtual void SetCaption(const std::u16string& caption) = 0;
-  // The area (form client coordinates) must be painted again: the backend later
-  // paints the control tree there (PaintControlTree).
+  // The area (form client coordinates, design) must be painted again: the backend
+  // later paints the form there (PaintForm).
   virtual void Invalidate(const Rect& rect) = 0;
   // A native control (check box, memo) changed its state, text, font, bounds or
   // visibility, or joined the tree: its native window is brought in line.
@@ -150,7 +157,8 @@ class ToolkitBackend {
   virtual std::unique_ptr<FormWindow> CreateFormWindow(Form& form, const CreateParams& params) = 0;
 
   // The extent of one line of text in the font (the face actually used, fallbacks
-  // included).
+  // included), in device pixels: the font's pixel height is taken as it is given
+  // (DisplayScale::ToDevice(Font) for a window's scale).
   virtual Size MeasureText(std::u16string_view text, const Font& font) = 0;
 
   // A repeating timer: onTick runs every intervalMs on the user-interface thread until

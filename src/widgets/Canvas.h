@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ struct PixelImage {
   std::vector<TColor> pixels;
 };
 
+// What a program draws for one of its resource bitmaps at a display scale (each side
+// MulDiv(side, dpi, 96)), so a backend that shows the bitmap at that scale need not
+// resample it; nothing: the backend resamples the bitmap.
+using PictureArt = std::function<std::optional<PixelImage>(int resourceId, int dpi)>;
+
 // 32-bit pixels read in place: rows from the top, each pixel the bytes blue, green, red
 // and a fourth that is never drawn.
 struct BgrxImageView {
@@ -42,6 +48,13 @@ struct BgrxImageView {
   std::int32_t height = 0;
   std::int32_t stride = 0;  // bytes from the start of one row to the next
 };
+
+// Where a picture of `picture` size sits centred in an area of `area` size:
+// ((area width - width) div 2, (area height - height) div 2), the division truncating
+// toward zero, so a larger picture is centred and cropped.
+inline Point CenteredOrigin(Size area, Size picture) {
+  return {(area.width - picture.width) / 2, (area.height - picture.height) / 2};
+}
 
 // The outline of a clip shape within its box.
 enum class RegionShape { Rectangle, RoundRect, Ellipse };
@@ -83,6 +96,16 @@ class Canvas {
   // A borrowed icon scaled to the rectangle, or at its own size when the rectangle's
   // width and height are 0, cut to `clip`.
   virtual void DrawBorrowedIcon(IconHandle icon, const Rect& rect, const Rect& clip) = 0;
+  // A borrowed icon centred in `area` (CenteredOrigin) and cut to it, at its own size,
+  // or scaled to `size` when `scaled`. Its size is in the icon's own pixels: a canvas
+  // that scales the layout centres it in the area's scaled rectangle without
+  // enlarging it.
+  virtual void DrawCenteredIcon(IconHandle icon, Size size, bool scaled, const Rect& area) {
+    const Point at = CenteredOrigin(area.Extent(), size);
+    const Rect target{area.left + at.x, area.top + at.y, scaled ? size.width : 0,
+                      scaled ? size.height : 0};
+    DrawBorrowedIcon(icon, target, area);
+  }
   // The image of the program's icon resource whose size is the rectangle's, drawn
   // into it.
   virtual void DrawResourceIcon(int resourceId, const Rect& rect) = 0;

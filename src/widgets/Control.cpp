@@ -270,6 +270,12 @@ void Control::NotifySettingsChanged() {
   for (Control* child : children_) child->NotifySettingsChanged();
 }
 
+void Control::NotifyScaleChanged() {
+  ScaleChanged();
+  if (IsNative()) Invalidate();
+  for (Control* child : children_) child->NotifyScaleChanged();
+}
+
 void Control::NotifyRealized(bool realized) {
   if (realized) {
     Realized();

@@ -177,6 +177,8 @@ class Control {
   virtual void Unrealized() {}
   // The system's settings changed; controls that follow them update.
   virtual void SettingsChanged() {}
+  // The form's window moved to another DPI; labels measure their text again.
+  virtual void ScaleChanged() {}
   // Says whether the control paints every pixel of its bounds (see Opaque).
   void SetOpaque(bool opaque) { opaque_ = opaque; }
   // Runs Realized()/Unrealized() over this control and every descendant.
@@ -191,6 +193,9 @@ class Control {
   void AlignControls(const Control* placed);
   void DetachChild(Control* child);
   void NotifyFontChanged();
+  // Runs ScaleChanged over this control and every descendant; native windows are
+  // brought in line.
+  void NotifyScaleChanged();
   void InvalidateRect(const Rect& rectOnForm);
 
   std::string name_;

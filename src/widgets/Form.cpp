@@ -47,13 +47,39 @@ void Form::SetTitle(std::u16string title) {
 }
 
 void Form::SetClientSize(int width, int height) {
+  deviceExtent_.reset();
   SetBounds({Left(), Top(), width, height});
-  if (window_) window_->Move(Bounds());
+  if (window_) window_->Move(DeviceBounds());
+}
+
+void Form::SetDeviceClientSize(Size size) {
+  const Size design = Scale().ToDesignCovering(Rect{0, 0, size.width, size.height}).Extent();
+  SetBounds({Left(), Top(), design.width, design.height});
+  deviceExtent_ = size;
+  if (window_) window_->Move(DeviceBounds());
+}
+
+Size Form::DeviceExtent() const {
+  return deviceExtent_ ? *deviceExtent_ : Scale().ToDevice(Bounds().Extent());
 }
 
 void Form::MoveTo(Point topLeft) {
   SetBounds({topLeft.x, topLeft.y, Width(), Height()});
-  if (window_) window_->Move(Bounds());
+  if (window_) window_->Move(DeviceBounds());
+}
+
+void Form::DpiChanged(int dpi, const Rect& suggested) {
+  // The hint goes with the pointer's control; the next move brings both back.
+  SetHovered(nullptr, {});
+  dpi_ = DisplayScale(dpi).Dpi();
+  const Size design =
+      Scale().ToDesignCovering(Rect{0, 0, suggested.width, suggested.height}).Extent();
+  SetBounds({suggested.left, suggested.top, design.width, design.height});
+  deviceExtent_ = suggested.Extent();
+  if (window_) window_->Move(DeviceBounds());
+  NotifyScaleChanged();
+  if (OnDpiChanged) application_.RunHandler([&] { OnDpiChanged(*this); });
+  if (window_) window_->Invalidate(ClientRect());
 }
 
 void Form::WindowMoved(Point topLeft) {
@@ -75,6 +101,10 @@ void Form::CreateHandle() {
   tintara::CreateParams params;
   CreateParams(params);
   window_ = Backend().CreateFormWindow(*this, params);
+  // Made at the design size; at another DPI it takes its size at that scale before
+  // anything measures itself in it.
+  dpi_ = DisplayScale(window_->Dpi()).Dpi();
+  if (dpi_ != DisplayScale::kDesignDpi) window_->Move(DeviceBounds());
   NotifyRealized(true);
   if (OnCreate) OnCreate(*this);
   if (application_.MainForm() == nullptr) application_.SetMainForm(this);
@@ -105,19 +135,21 @@ void Form::Show(WindowShowState state) {
     shown_ = true;
     std::optional<Point> p;
     const Form* main = application_.MainForm();
+    // The screen is in device pixels, and so is the window's size at its scale.
     if (position_ == FormPosition::DesktopCenter) {
-      p = CenteredOnDesktop(Bounds().Extent(), Desktop().DesktopBounds());
+      p = CenteredOnDesktop(DeviceExtent(), Desktop().DesktopBounds());
     } else if (position_ == FormPosition::MainFormCenter && main != nullptr && main != this &&
                main->HandleAllocated()) {
-      // Where the main form is now: the user may have dragged it, even partly off the
-      // screen, and the window must open where all of it can be reached.
-      p = KeptInside(CenteredOver(Bounds().Extent(), Desktop().WindowBounds(main->Handle()),
+      // Where the main form is now, at the size it has now: the user may have dragged
+      // it, even partly off the screen or onto a screen of another scale, and the window
+      // must open where all of it can be reached.
+      p = KeptInside(CenteredOver(DeviceExtent(), Desktop().WindowBounds(main->Handle()),
                                   Desktop().DesktopBounds()),
-                     Bounds().Extent(), Desktop().WorkAreaOf(main->Handle()));
+                     DeviceExtent(), Desktop().WorkAreaOf(main->Handle()));
     }
     if (p) {
       SetBounds({p->x, p->y, Width(), Height()});
-      if (window_) window_->Move(Bounds());
+      if (window_) window_->Move(DeviceBounds());
     }
   }
   if (window_) window_->Show(state);
@@ -193,7 +225,8 @@ void Form::SetHovered(Control* control, Point p) {
     application_.RunHandler([&] { control->MouseEnter(); });
     // The handler may have moved on: only the control still under the pointer counts.
     if (hints_ != nullptr && hovered_ == control && control->WantsHint()) {
-      hints_->PointerEntered(control->Hint(), {Left() + p.x, Top() + p.y});
+      const Point onScreen = Scale().ToDevice(p);
+      hints_->PointerEntered(control->Hint(), {Left() + onScreen.x, Top() + onScreen.y}, dpi_);
     }
   }
 }

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "widgets/Application.h"
 #include "widgets/Backend.h"
 #include "widgets/Control.h"
+#include "widgets/DisplayScale.h"
 
 namespace tintara {
 
@@ -35,8 +37,10 @@ enum class CloseAction { None, Hide };
 using CloseEvent = std::function<void(Control& sender, CloseAction& action)>;
 
 // A top-level window: the root of a control tree. Its bounds are its screen position
-// and its client size; its children are placed in its client area. The window itself
-// exists from CreateHandle until DestroyHandle (or the form's end).
+// (device pixels) and its client size in design coordinates; its children are placed
+// in its client area in design coordinates. The window itself exists from CreateHandle
+// until DestroyHandle (or the form's end), and has a DPI: the backend scales the design
+// to it (DisplayScale), so the window's client area is DeviceExtent().
 //
 // Input arrives through one entry point per kind (PointerMove, PointerLeave, ButtonDown,
 // ButtonUp), in client coordinates. The control under the pointer is found from the
@@ -58,9 +62,27 @@ class Form : public Control {
   // --- design ---
   const std::u16string& Title() const { return title_; }
   void SetTitle(std::u16string title);
+  // The client size in design coordinates; the window's follows at its scale.
   void SetClientSize(int width, int height);
+  // The window's client area exactly this many device pixels; the design size becomes
+  // the smallest whose device size covers it.
+  void SetDeviceClientSize(Size size);
   FormPosition Position() const { return position_; }
   void SetPosition(FormPosition position) { position_ = position; }
+
+  // --- the scale ---
+  // The window's DPI (96 before it exists) and the conversion to its pixels.
+  int Dpi() const { return dpi_; }
+  DisplayScale Scale() const { return DisplayScale(dpi_); }
+  // The client area in device pixels, and with the screen position.
+  Size DeviceExtent() const;
+  Rect DeviceBounds() const { return {Left(), Top(), DeviceExtent().width, DeviceExtent().height}; }
+  // The window now shows at `dpi` and the system suggests `suggested` (screen position
+  // and client size in device pixels) for it: the window takes it, the controls that
+  // measure or realise themselves at a scale follow, OnDpiChanged runs and everything is
+  // painted again. An open hint closes; the next pointer move brings it back at the new
+  // scale.
+  void DpiChanged(int dpi, const Rect& suggested);
 
   // --- the window ---
   // The standard parameters; a form that wants other ones overrides this and changes
@@ -111,10 +133,12 @@ class Form : public Control {
   // --- events ---
   NotifyEvent OnCreate;
   NotifyEvent OnShow;
+  // After the window moved to another DPI and laid its controls out again.
+  NotifyEvent OnDpiChanged;
   CloseEvent OnClose;
   NotifyEvent OnEndSession;
 
-  // --- input entry points (client coordinates) ---
+  // --- input entry points (client coordinates, design) ---
   void PointerMove(Point p);
   // The pointer left the window.
   void PointerLeave();
@@ -143,6 +167,9 @@ class Form : public Control {
 
   Application& application_;
   std::u16string title_;
+  int dpi_ = DisplayScale::kDesignDpi;
+  // Set when the window's size was given in device pixels rather than by the design.
+  std::optional<Size> deviceExtent_;
   FormPosition position_ = FormPosition::Designed;
   std::unique_ptr<FormWindow> window_;
   bool shown_ = false;

@@ -13,11 +13,12 @@ std::uint8_t HintPresenter::OpacityAtStep(int step) {
   return static_cast<std::uint8_t>((255 * step + kSteps / 2) / kSteps);
 }
 
-void HintPresenter::PointerEntered(const std::u16string& text, Point screenPosition) {
+void HintPresenter::PointerEntered(const std::u16string& text, Point screenPosition, int dpi) {
   StopTicking();
   if (phase_ != Phase::Idle && phase_ != Phase::Waiting) Remove();
   text_ = text;
   position_ = screenPosition;
+  dpi_ = dpi;
   level_ = 0;
   phase_ = Phase::Waiting;
   StartTicking(kWaitMs);
@@ -42,7 +43,7 @@ void HintPresenter::PointerLeft() {
 
 std::optional<HintFrame> HintPresenter::CurrentFrame() const {
   if (phase_ == Phase::Idle || phase_ == Phase::Waiting) return std::nullopt;
-  return HintFrame{text_, position_, OpacityAtStep(level_)};
+  return HintFrame{text_, position_, OpacityAtStep(level_), dpi_};
 }
 
 void HintPresenter::OnTick() {

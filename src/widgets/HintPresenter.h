@@ -47,7 +47,7 @@ class HintPresenter final : public HintDisplay {
   // The opacity after `step` of the ten fade steps (0: invisible, 10: opaque).
   static std::uint8_t OpacityAtStep(int step);
 
-  void PointerEntered(const std::u16string& text, Point screenPosition) override;
+  void PointerEntered(const std::u16string& text, Point screenPosition, int dpi = 96) override;
   void PointerLeft() override;
 
   Phase CurrentPhase() const { return phase_; }
@@ -67,6 +67,7 @@ class HintPresenter final : public HintDisplay {
   int level_ = 0;
   std::u16string text_;
   Point position_;
+  int dpi_ = 96;
   bool ticking_ = false;
   std::uint32_t timerInterval_ = 0;
 };

@@ -4,11 +4,6 @@
 
 namespace tintara {
 
-Point CenteredOrigin(Size area, Size picture) {
-  // Integer division truncates toward zero, also for a picture larger than the area.
-  return {(area.width - picture.width) / 2, (area.height - picture.height) / 2};
-}
-
 void Image::SetPicture(const Picture& picture) {
   saved_.reset();
   if (picture == picture_) return;
@@ -51,8 +46,12 @@ void Image::Paint(Canvas& canvas) {
       canvas.Restore();
       break;
     case Picture::Source::BorrowedIcon:
-      canvas.DrawBorrowedIcon(picture_.icon,
-                              picture_.scaled ? target : Rect{target.left, target.top, 0, 0}, area);
+      if (fit_ == ImageFit::CenterIcon) {
+        canvas.DrawCenteredIcon(picture_.icon, picture_.size, picture_.scaled, area);
+      } else {
+        canvas.DrawBorrowedIcon(
+            picture_.icon, picture_.scaled ? target : Rect{target.left, target.top, 0, 0}, area);
+      }
       break;
   }
 }

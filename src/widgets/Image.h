@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "widgets/Canvas.h"
 #include "widgets/Control.h"
 #include "widgets/Picture.h"
 
@@ -15,11 +16,6 @@ enum class ImageFit {
   Stretch,     // scaled to the bounds, not proportionally
   CenterIcon,  // at its own size, centred, cut off at the bounds (see CenteredOrigin)
 };
-
-// Where a picture of `picture` size sits centred in an area of `area` size:
-// ((area width - width) div 2, (area height - height) div 2), the division truncating
-// toward zero, so a larger picture is centred and cropped.
-Point CenteredOrigin(Size area, Size picture);
 
 // A picture on the form; windowless.
 class Image : public Control {

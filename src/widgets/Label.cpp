@@ -35,8 +35,9 @@ void Label::AdjustBounds() {
   if (!autoSize_) return;
   Form* form = OwnerForm();
   if (form == nullptr || !form->HandleAllocated()) return;
-  const Size text = form->Backend().MeasureText(caption_, GetFont());
-  SetBounds(AutoSizedBounds(Bounds(), text, alignment_));
+  const DisplayScale scale = form->Scale();
+  const Size text = form->Backend().MeasureText(caption_, scale.ToDevice(GetFont()));
+  SetBounds(AutoSizedBounds(Bounds(), scale.ToDesignCovering(text), alignment_));
 }
 
 void Label::Paint(Canvas& canvas) {

@@ -14,7 +14,8 @@ namespace tintara {
 Rect AutoSizedBounds(const Rect& current, Size text, TextAlign alignment);
 
 // A one-line text the user can click. It sizes itself to its text (measured by the
-// backend's text measurer once its form's window exists) unless AutoSize is off.
+// backend's text measurer once its form's window exists, at the window's scale, in the
+// design coordinates that cover it there) unless AutoSize is off.
 class Label : public Control {
  public:
   explicit Label(std::u16string caption = {}) : caption_(std::move(caption)) {}
@@ -38,6 +39,7 @@ class Label : public Control {
  protected:
   void FontChanged() override { AdjustBounds(); }
   void Realized() override { AdjustBounds(); }
+  void ScaleChanged() override { AdjustBounds(); }
 
  private:
   std::u16string caption_;

@@ -1,5 +1,7 @@
 #include "widgets/Painter.h"
 
+#include "widgets/ScaledCanvas.h"
+
 namespace tintara {
 namespace {
 
@@ -49,6 +51,18 @@ void PaintControlTree(Control& root, Canvas& canvas, const Rect& dirty) {
 
 void PaintControlTree(Control& root, Canvas& canvas) {
   PaintControlTree(root, canvas, root.ClientRect());
+}
+
+void PaintForm(Form& form, Canvas& deviceCanvas, const Rect& deviceDirty) {
+  const DisplayScale scale = form.Scale();
+  if (scale.IsDesign()) {
+    PaintControlTree(form, deviceCanvas, deviceDirty);
+    return;
+  }
+  // The design size always covers the window's device size, so the tree reaches every
+  // device pixel; what lies beyond the window is clipped away by the device.
+  ScaledCanvas scaled(deviceCanvas, scale);
+  PaintControlTree(form, scaled, scale.ToDesignCovering(deviceDirty));
 }
 
 }  // namespace tintara

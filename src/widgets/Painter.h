@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "widgets/Canvas.h"
 #include "widgets/Control.h"
+#include "widgets/Form.h"
 
 namespace tintara {
 
@@ -14,5 +15,10 @@ namespace tintara {
 // child).
 void PaintControlTree(Control& root, Canvas& canvas, const Rect& dirty);
 void PaintControlTree(Control& root, Canvas& canvas);
+
+// Paints the form onto a canvas in its window's device pixels: the control tree at the
+// form's scale (ScaledCanvas; at the design's own scale, directly), `deviceDirty` being
+// the device area to paint.
+void PaintForm(Form& form, Canvas& deviceCanvas, const Rect& deviceDirty);
 
 }  // namespace tintara

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "Image.h"
+#include "app/pictures/TitleBarShade.h"
 
 namespace tintara::picturegen {
 
-// The title-bar picture: 650 x 60, opaque. A light-blue band on top fades into white.
-constexpr int kTitleBarWidth = 650;
-constexpr int kTitleBarHeight = 60;
-constexpr int kTitleBarBlueRows = 9;    // rows 0 to 8: the plain light blue
-constexpr int kTitleBarWhiteFrom = 52;  // rows 52 to 59: plain white
+// The title-bar picture: 650 x 60, opaque. A light-blue band on top fades into white
+// (TitleBarShade, which the program shares).
+using pictures::kTitleBarBlueRows;
+using pictures::kTitleBarHeight;
+using pictures::kTitleBarWhiteFrom;
+using pictures::kTitleBarWidth;
 Image DrawTitleBar();
 
 // The tile behind the captured icon and the colour swatch: 200 x 200 with alpha.

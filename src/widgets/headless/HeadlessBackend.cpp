@@ -24,7 +24,7 @@ std::string Utf8Label(const char* operation, const std::u16string& caption) {
 }  // namespace
 
 HeadlessWindow::HeadlessWindow(HeadlessBackend& backend, Form& form, const CreateParams& params)
-    : backend_(backend), form_(form), params_(params) {
+    : backend_(backend), form_(form), params_(params), dpi_(backend.dpi) {
   MemoryWindow window;
   window.className = u"TintaraForm";
   handle_ = backend_.desktop_.AddWindow(std::move(window));
@@ -48,7 +48,7 @@ MemoryWindowPlacement& HeadlessWindow::State() const {
 
 void HeadlessWindow::Show(WindowShowState state) {
   MemoryWindowPlacement& w = State();
-  w.bounds = form_.Bounds();
+  w.bounds = form_.DeviceBounds();
   w.visible = true;
   if (state == WindowShowState::Maximized) {
     w.maximized = true;
@@ -66,8 +66,8 @@ void HeadlessWindow::Minimize() {
   State().minimized = true;
 }
 
-void HeadlessWindow::Move(const Rect& bounds) {
-  State().bounds = bounds;
+void HeadlessWindow::Move(const Rect& deviceBounds) {
+  State().bounds = deviceBounds;
 }
 
 void HeadlessWindow::SetCaption(const std::u16string& caption) {

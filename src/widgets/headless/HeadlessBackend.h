@@ -25,10 +25,11 @@ class HeadlessWindow : public FormWindow {
   ~HeadlessWindow() override;
 
   WindowHandle Handle() const override { return handle_; }
+  int Dpi() const override { return dpi_; }
   void Show(WindowShowState state) override;
   void Hide() override;
   void Minimize() override;
-  void Move(const Rect& bounds) override;
+  void Move(const Rect& deviceBounds) override;
   void SetCaption(const std::u16string& caption) override;
   void Invalidate(const Rect& rect) override;
   void NativeControlChanged(Control& control) override;
@@ -51,6 +52,7 @@ class HeadlessWindow : public FormWindow {
   Form& form_;
   CreateParams params_;
   WindowHandle handle_;
+  int dpi_;
 };
 
 // A hint presenter's stage on the headless backend: its steps are the backend's timers,
@@ -119,6 +121,11 @@ class HeadlessBackend : public ToolkitBackend {
   std::function<void()> messageLoopUser;
   void RunModalLoop(Form& form) override;
 
+  // --- the display ---
+  // The DPI the windows made from now on have (a test changes a window's afterwards
+  // through Form::DpiChanged, as the system's message does).
+  int dpi = 96;
+
   // --- the clock ---
   std::int64_t Now() const { return now_; }
   // Lets `ms` milliseconds pass: every timer fires at each multiple of its interval
@@ -130,9 +137,10 @@ class HeadlessBackend : public ToolkitBackend {
   std::optional<std::uint32_t> TimerInterval(TimerId timer) const;
 
   // --- text ---
-  // The extent one line of text measures; replace it to give texts exact sizes. By
-  // default (DefaultTextExtent) every character is a little under half the pixel
-  // height wide, and a line is two pixels taller than the pixel height.
+  // The extent one line of text measures (the font's pixel height is the device's);
+  // replace it to give texts exact sizes. By default (DefaultTextExtent) every
+  // character is a little under half the pixel height wide, and a line is two pixels
+  // taller than the pixel height.
   std::function<Size(std::u16string_view, const Font&)> textMeasurer = DefaultTextExtent;
   static Size DefaultTextExtent(std::u16string_view text, const Font& font);
 

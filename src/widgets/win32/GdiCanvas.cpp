@@ -68,8 +68,8 @@ UINT AlignmentFormat(TextAlign align) {
 
 }  // namespace
 
-GdiCanvas::GdiCanvas(HDC dc, GdiResources& resources)
-    : dc_(dc), resources_(resources), outermost_(SaveDC(dc)) {}
+GdiCanvas::GdiCanvas(HDC dc, GdiResources& resources, int dpi)
+    : dc_(dc), resources_(resources), dpi_(dpi), outermost_(SaveDC(dc)) {}
 
 GdiCanvas::~GdiCanvas() {
   // Whatever Save calls were left open, the DC goes back to how it came.
@@ -214,7 +214,7 @@ void GdiCanvas::DrawResourceBitmap(int resourceId, const Rect& rect, BitmapFit f
     if (fit == BitmapFit::Unscaled) {
       const SavedDCState state(dc_);
       IntersectClipRect(dc_, rect.left, rect.top, rect.Right(), rect.Bottom());
-      DrawPicture(dc_, resources_.BitmapResource(resourceId, alpha), rect.left, rect.top);
+      DrawPicture(dc_, resources_.BitmapResourceAt(resourceId, alpha, dpi_), rect.left, rect.top);
     } else if (alpha) {
       // Resampled once to the size: AlphaBlend's own stretching picks pixels and
       // makes the tile's soft shadow ragged.

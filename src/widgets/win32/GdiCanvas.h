@@ -12,10 +12,12 @@ namespace tintara::win32 {
 // The toolkit's canvas on a GDI device context (in practice the memory DC of a
 // BufferedPaint). Translate moves the viewport origin and IntersectClip narrows the
 // DC's clip region, so both follow Save and Restore through SaveDC and RestoreDC; every
-// operation puts back the pens, brushes and fonts it selects.
+// operation puts back the pens, brushes and fonts it selects. Its coordinates are the
+// device's; resource bitmaps drawn at their own size are drawn as they show at the
+// window's `dpi` (a ScaledCanvas above it converts the layout).
 class GdiCanvas final : public Canvas {
  public:
-  GdiCanvas(HDC dc, GdiResources& resources);
+  GdiCanvas(HDC dc, GdiResources& resources, int dpi = 96);
   ~GdiCanvas() override;
   GdiCanvas(const GdiCanvas&) = delete;
   GdiCanvas& operator=(const GdiCanvas&) = delete;
@@ -44,6 +46,7 @@ class GdiCanvas final : public Canvas {
  private:
   HDC dc_;
   GdiResources& resources_;
+  int dpi_;
   std::vector<int> saved_;
   int outermost_;
 };

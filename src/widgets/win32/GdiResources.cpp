@@ -1,5 +1,8 @@
 #include "widgets/win32/GdiResources.h"
 
+#include "platform/PlatformError.h"
+#include "widgets/DisplayScale.h"
+#include "widgets/win32/DpiSupport.h"
 #include "widgets/win32/TextConversion.h"
 
 namespace tintara::win32 {
@@ -44,10 +47,30 @@ const Picture& GdiResources::ScaledBitmapResource(int resourceId, bool alpha, in
   return scaledBitmaps_.emplace(key, std::move(scaled)).first->second;
 }
 
+const Picture& GdiResources::BitmapResourceAt(int resourceId, bool alpha, int dpi) {
+  const DisplayScale scale(dpi);
+  if (scale.IsDesign()) return BitmapResource(resourceId, alpha);
+  const std::tuple<int, bool, int> key{resourceId, alpha, scale.Dpi()};
+  if (const auto found = bitmapsAtScale_.find(key); found != bitmapsAtScale_.end()) {
+    return found->second;
+  }
+  std::optional<PixelImage> drawn;
+  if (art_ && !alpha) drawn = art_(resourceId, scale.Dpi());
+  Picture picture;
+  if (drawn) {
+    picture = MakePicture(*drawn);
+  } else {
+    const Picture& source = BitmapResource(resourceId, alpha);
+    picture = ScalePicture(source, scale.ToDevice(source.width), scale.ToDevice(source.height));
+  }
+  return bitmapsAtScale_.emplace(key, std::move(picture)).first->second;
+}
+
 HICON GdiResources::IconResource(int resourceId, int width, int height) {
   const std::tuple<int, int, int> key{resourceId, width, height};
   if (const auto found = icons_.find(key); found != icons_.end()) return found->second.get();
-  OwnedIcon icon = LoadIconPicture(instance_, resourceId, width, height);
+  OwnedIcon icon = LoadIconAtSize(instance_, resourceId, width, height);
+  if (!icon) throw PlatformError("The icon could not be loaded");
   return icons_.emplace(key, std::move(icon)).first->second.get();
 }
 

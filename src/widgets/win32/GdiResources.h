@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
+#include "widgets/Canvas.h"
 #include "widgets/Font.h"
 #include "widgets/win32/FontFactory.h"
 #include "widgets/win32/OwnedHandles.h"
@@ -16,9 +18,14 @@ namespace tintara::win32 {
 // The fonts, pictures and icons the canvas draws with, made on first use and kept for
 // the life of the backend: a window repaints often, and loading a resource or making a
 // font each time would be wasted work. Owned by one thread (the user-interface thread).
+//
+// Pictures for a display scale other than the design's are made when a window first
+// paints at that scale: drawn by the program's PictureArt where it has one, else
+// resampled from the bitmap.
 class GdiResources {
  public:
-  explicit GdiResources(HINSTANCE instance) : instance_(instance) {}
+  explicit GdiResources(HINSTANCE instance, PictureArt art = {})
+      : instance_(instance), art_(std::move(art)) {}
   GdiResources(const GdiResources&) = delete;
   GdiResources& operator=(const GdiResources&) = delete;
 
@@ -34,17 +41,23 @@ class GdiResources {
   const Picture& BitmapResource(int resourceId, bool alpha);
   // The same resampled to the size. Throws PlatformError.
   const Picture& ScaledBitmapResource(int resourceId, bool alpha, int width, int height);
-  // The image of an icon resource closest to the size. Throws PlatformError.
+  // The bitmap resource as it shows at `dpi`, each side MulDiv(side, dpi, 96): the
+  // bitmap itself at 96 dpi. Throws PlatformError.
+  const Picture& BitmapResourceAt(int resourceId, bool alpha, int dpi);
+  // The image of an icon resource at the size: its own image of that size, else drawn
+  // down from a larger one (LoadIconAtSize). Throws PlatformError.
   HICON IconResource(int resourceId, int width, int height);
 
  private:
   using FontKey = std::tuple<std::u16string, std::vector<std::u16string>, int, bool>;
 
   HINSTANCE instance_;
+  PictureArt art_;
   FontFactory fonts_;
   std::map<FontKey, OwnedFont> fontCache_;
   std::map<std::tuple<int, bool>, Picture> bitmaps_;
   std::map<std::tuple<int, bool, int, int>, Picture> scaledBitmaps_;
+  std::map<std::tuple<int, bool, int>, Picture> bitmapsAtScale_;
   std::map<std::tuple<int, int, int>, OwnedIcon> icons_;
 };
 

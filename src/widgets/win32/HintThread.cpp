@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -35,8 +36,11 @@ POINT KeepOnMonitor(POINT position, SIZE extent) {
 // window, made and destroyed on the worker.
 class WorkerStage final : public HintStage {
  public:
-  WorkerStage(HINSTANCE instance, ATOM windowClass, HFONT font)
-      : instance_(instance), windowClass_(windowClass), font_(font) {}
+  WorkerStage(HINSTANCE instance, ATOM windowClass)
+      : instance_(instance), windowClass_(windowClass) {}
+
+  // The font of the hints of windows at `dpi`, from the user-interface thread.
+  void UseFont(int dpi, HFONT font) { fonts_[dpi] = font; }
 
   void StartSteps(std::uint32_t intervalMs, std::function<void()> onStep) override {
     interval_ = std::chrono::milliseconds(intervalMs);
@@ -50,13 +54,15 @@ class WorkerStage final : public HintStage {
   }
 
   void Show(const HintFrame& frame) override {
-    const bool sameHint =
-        window_ && shown_ && shown_->text == frame.text && shown_->position == frame.position;
+    const bool sameHint = window_ && shown_ && shown_->text == frame.text &&
+                          shown_->position == frame.position && shown_->dpi == frame.dpi;
     if (!sameHint) {
       Remove();
       const POINT at{frame.position.x, frame.position.y};
+      const auto font = fonts_.find(frame.dpi);
       auto made =
-          std::make_unique<HintWindow>(instance_, windowClass_, Wide(frame.text), at, font_);
+          std::make_unique<HintWindow>(instance_, windowClass_, Wide(frame.text), at,
+                                       font != fonts_.end() ? font->second : nullptr, frame.dpi);
       made->MoveTo(KeepOnMonitor(at, made->Extent()));
       window_ = std::move(made);
     }
@@ -89,7 +95,7 @@ class WorkerStage final : public HintStage {
  private:
   HINSTANCE instance_;
   ATOM windowClass_;
-  HFONT font_;
+  std::map<int, HFONT> fonts_;
   std::chrono::milliseconds interval_{0};
   std::function<void()> onStep_;
   std::optional<Clock::time_point> due_;
@@ -111,10 +117,10 @@ KernelObject MakeWakeEvent() {
 
 }  // namespace
 
-HintThread::HintThread(HINSTANCE instance, ATOM windowClass, HFONT font)
+HintThread::HintThread(HINSTANCE instance, ATOM windowClass, FontForDpi fontFor)
     : instance_(instance),
       windowClass_(windowClass),
-      font_(font),
+      fontFor_(std::move(fontFor)),
       wake_(MakeWakeEvent()),
       worker_([this] { Run(); }) {}
 
@@ -127,8 +133,11 @@ HintThread::~HintThread() {
   worker_.join();
 }
 
-void HintThread::PointerEntered(const std::u16string& text, Point screenPosition) {
-  if (const std::exception_ptr failed = Post({true, text, screenPosition})) {
+void HintThread::PointerEntered(const std::u16string& text, Point screenPosition, int dpi) {
+  // The font is made here, on the thread that owns the fonts; the worker only draws
+  // with it.
+  HFONT font = fontFor_ ? fontFor_(dpi) : nullptr;
+  if (const std::exception_ptr failed = Post({true, text, screenPosition, dpi, font})) {
     std::rethrow_exception(failed);
   }
 }
@@ -177,7 +186,7 @@ void HintThread::WaitForWork(std::uint32_t timeoutMs) {
 }
 
 void HintThread::Run() {
-  WorkerStage stage(instance_, windowClass_, font_);
+  WorkerStage stage(instance_, windowClass_);
   // Declared after the stage, so it goes first and removes the window on this thread.
   HintPresenter presenter(stage);
   for (;;) {
@@ -204,7 +213,8 @@ void HintThread::Run() {
       if (!event) {
         stage.Step();
       } else if (event->entered) {
-        presenter.PointerEntered(event->text, event->position);
+        stage.UseFont(event->dpi, event->font);
+        presenter.PointerEntered(event->text, event->position, event->dpi);
       } else {
         presenter.PointerLeft();
       }

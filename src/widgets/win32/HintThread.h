@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,9 +31,13 @@ struct HintWindowState {
 // change, say) never waits for the hint's timing.
 class HintThread final : public HintDisplay {
  public:
-  // The window class and the font (borrowed) must outlive the object. Starts the
-  // worker; throws PlatformError when it cannot.
-  HintThread(HINSTANCE instance, ATOM windowClass, HFONT font);
+  // The hint's font at a DPI, asked for on the user-interface thread; the fonts it
+  // gives (borrowed) must outlive the object.
+  using FontForDpi = std::function<HFONT(int dpi)>;
+
+  // The window class must outlive the object. Starts the worker; throws PlatformError
+  // when it cannot.
+  HintThread(HINSTANCE instance, ATOM windowClass, FontForDpi fontFor);
   // Removes the hint window at once and joins the worker.
   ~HintThread() override;
   HintThread(const HintThread&) = delete;
@@ -40,7 +45,7 @@ class HintThread final : public HintDisplay {
 
   // Rethrows, on the calling thread, an error the worker met since: the worker has no
   // one to report it to.
-  void PointerEntered(const std::u16string& text, Point screenPosition) override;
+  void PointerEntered(const std::u16string& text, Point screenPosition, int dpi = 96) override;
   // Never throws: forms also call it while they are being destroyed. An error stays
   // for the next PointerEntered.
   void PointerLeft() override;
@@ -54,6 +59,8 @@ class HintThread final : public HintDisplay {
     bool entered = false;
     std::u16string text;
     Point position;
+    int dpi = 96;
+    HFONT font = nullptr;  // the hint's font at that DPI
   };
 
   // Returns the error the worker met since the last time, if any.
@@ -65,7 +72,7 @@ class HintThread final : public HintDisplay {
 
   HINSTANCE instance_;
   ATOM windowClass_;
-  HFONT font_;
+  FontForDpi fontFor_;
   mutable std::mutex mutex_;
   // Set whenever an event is posted or the worker is to stop.
   KernelObject wake_;

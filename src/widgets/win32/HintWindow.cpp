@@ -4,6 +4,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/win32/DibHeaders.h"
+#include "widgets/DisplayScale.h"
 
 namespace tintara::win32 {
 namespace {
@@ -35,9 +36,9 @@ ATOM HintWindow::WindowClass(WindowClassRegistry& classes) {
 }
 
 HintWindow::HintWindow(HINSTANCE instance, ATOM windowClass, const std::wstring& text,
-                       POINT position, HFONT font)
+                       POINT position, HFONT font, int dpi)
     : position_(position) {
-  Render(text, font);
+  Render(text, font, dpi);
   window_ = CreateWindowExW(
       WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT,
       MAKEINTATOM(windowClass), L"", WS_POPUP, position.x, position.y, size_.cx, size_.cy, nullptr,
@@ -56,16 +57,21 @@ HintWindow::~HintWindow() {
   if (previousBitmap_ != nullptr) SelectObject(surface_.get(), previousBitmap_);
 }
 
-void HintWindow::Render(const std::wstring& text, HFONT font) {
+void HintWindow::Render(const std::wstring& text, HFONT font, int dpi) {
   if (!surface_) throw PlatformError("The hint window could not be created");
+  const DisplayScale scale(dpi);
+  const int paddingX = scale.ToDevice(kPaddingX);
+  const int paddingY = scale.ToDevice(kPaddingY);
+  const int corner = scale.ToDevice(kCornerEllipse);
+  const int frameWidth = scale.ToDevice(1);
   RECT textArea{0, 0, 0, 0};
   {
     const SelectionGuard selectedFont(surface_.get(), font);
     DrawTextW(surface_.get(), text.c_str(), static_cast<int>(text.size()), &textArea,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   }
-  size_.cx = textArea.right + 2 * kPaddingX;
-  size_.cy = textArea.bottom + 2 * kPaddingY;
+  size_.cx = textArea.right + 2 * paddingX;
+  size_.cy = textArea.bottom + 2 * paddingY;
 
   const BITMAPINFO info = TopDownDib(size_.cx, size_.cy);
   void* bits = nullptr;
@@ -84,16 +90,18 @@ void HintWindow::Render(const std::wstring& text, HFONT font) {
     FillRect(dc, &band, line.get());
   }
   {
-    const OwnedPen frame(CreatePen(PS_SOLID, 1, kFrameColor));
+    // Wider at a larger scale, and then kept inside the outline.
+    const OwnedPen frame(
+        CreatePen(frameWidth > 1 ? PS_INSIDEFRAME : PS_SOLID, frameWidth, kFrameColor));
     const SelectionGuard selectedPen(dc, frame.get());
     const SelectionGuard selectedBrush(dc, GetStockObject(NULL_BRUSH));
-    RoundRect(dc, 0, 0, size_.cx, size_.cy, kCornerEllipse, kCornerEllipse);
+    RoundRect(dc, 0, 0, size_.cx, size_.cy, corner, corner);
   }
   {
     const SelectionGuard selectedFont(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kTextColor);
-    RECT textBox{kPaddingX, kPaddingY, size_.cx - kPaddingX, size_.cy - kPaddingY};
+    RECT textBox{paddingX, paddingY, size_.cx - paddingX, size_.cy - paddingY};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textBox,
               DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
   }
@@ -102,8 +110,7 @@ void HintWindow::Render(const std::wstring& text, HFONT font) {
   // GDI leaves the alpha bytes undefined: inside the rounded outline every pixel is
   // opaque, outside it fully transparent (premultiplied, so black). The region leaves
   // its right and bottom edges out, hence the extra pixel: the frame lies on them.
-  const OwnedRegion outline(
-      CreateRoundRectRgn(0, 0, size_.cx + 1, size_.cy + 1, kCornerEllipse, kCornerEllipse));
+  const OwnedRegion outline(CreateRoundRectRgn(0, 0, size_.cx + 1, size_.cy + 1, corner, corner));
   auto* pixels = static_cast<std::uint8_t*>(bits);
   for (int y = 0; y < size_.cy; ++y) {
     for (int x = 0; x < size_.cx; ++x) {

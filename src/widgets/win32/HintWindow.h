@@ -23,9 +23,10 @@ class HintWindow {
   static ATOM WindowClass(WindowClassRegistry& classes);
 
   // Creates the window hidden, its top-left corner at `position` (screen coordinates),
-  // sized to the text in `font` (borrowed). Throws PlatformError when it cannot be made.
+  // sized to the text in `font` (borrowed, made for `dpi`), its padding, frame and
+  // corners at the scale of `dpi`. Throws PlatformError when it cannot be made.
   HintWindow(HINSTANCE instance, ATOM windowClass, const std::wstring& text, POINT position,
-             HFONT font);
+             HFONT font, int dpi = 96);
   ~HintWindow();
   HintWindow(const HintWindow&) = delete;
   HintWindow& operator=(const HintWindow&) = delete;
@@ -41,7 +42,7 @@ class HintWindow {
   SIZE Extent() const { return size_; }
 
  private:
-  void Render(const std::wstring& text, HFONT font);
+  void Render(const std::wstring& text, HFONT font, int dpi);
 
   HWND window_ = nullptr;
   POINT position_{};

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/PlatformError.h"
+#include "widgets/DisplayScale.h"
 #include "widgets/win32/BufferedPaint.h"
 #include "widgets/win32/OwnedHandles.h"
 #include "widgets/win32/WindowProcedure.h"
@@ -15,7 +16,8 @@ namespace tintara::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TintaraMemo";
-// The text keeps a little room from the frame, as an edit control's does.
+// The text keeps a little room from the frame, as an edit control's does (design
+// pixels, scaled with the form).
 constexpr int kMarginLeft = 2;
 constexpr int kMarginRight = 2;
 constexpr int kMarginTop = 1;
@@ -151,6 +153,19 @@ LRESULT MemoWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+void MemoWindow::SetDpi(int dpi) {
+  const DisplayScale scale(dpi);
+  if (scale.ToDevice(kMarginLeft) == marginLeft_ && scale.ToDevice(kMarginTop) == marginTop_) {
+    return;
+  }
+  marginLeft_ = scale.ToDevice(kMarginLeft);
+  marginRight_ = scale.ToDevice(kMarginRight);
+  marginTop_ = scale.ToDevice(kMarginTop);
+  LayOutAll();
+  UpdateScrollBars();
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
 void MemoWindow::SetFont(HFONT font, bool redraw) {
   font_ = font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   narrowWidths_.fill(-1);
@@ -185,7 +200,7 @@ int MemoWindow::UnitWidth(char16_t unit) {
 int MemoWindow::WrapWidth() const {
   RECT client{};
   GetClientRect(window_, &client);
-  return std::max<int>(1, client.right - kMarginLeft - kMarginRight);
+  return std::max<int>(1, client.right - marginLeft_ - marginRight_);
 }
 
 int MemoWindow::ClientHeight() const {
@@ -239,7 +254,7 @@ void MemoWindow::LinesChanged() {
   if (!following || rows_.Rows() == firstNewRow) return;
   RECT text{};
   GetClientRect(window_, &text);
-  text.top = kMarginTop;
+  text.top = marginTop_;
   if (top_ == oldTop) {
     // The view was not full: only the new rows need drawing.
     text.top += static_cast<LONG>((firstNewRow - top_) * static_cast<std::uint64_t>(lineHeight_));
@@ -262,7 +277,7 @@ void MemoWindow::LinesChanged() {
 }
 
 std::uint64_t MemoWindow::VisibleRows() const {
-  return static_cast<std::uint64_t>(std::max(1, (ClientHeight() - kMarginTop) / lineHeight_));
+  return static_cast<std::uint64_t>(std::max(1, (ClientHeight() - marginTop_) / lineHeight_));
 }
 
 std::uint64_t MemoWindow::LastTop() const {
@@ -317,7 +332,7 @@ MemoWindow::RowSpan MemoWindow::SpanOfRow(std::uint64_t row) {
 TextPosition MemoWindow::PositionAt(POINT point) {
   if (rows_.Rows() == 0) return {};
   const std::int64_t offset =
-      point.y < kMarginTop ? -1 : static_cast<std::int64_t>((point.y - kMarginTop) / lineHeight_);
+      point.y < marginTop_ ? -1 : static_cast<std::int64_t>((point.y - marginTop_) / lineHeight_);
   const std::int64_t row = static_cast<std::int64_t>(top_) + offset;
   if (row < 0) return {0, 0};
   if (static_cast<std::uint64_t>(row) >= rows_.Rows()) {
@@ -327,7 +342,7 @@ TextPosition MemoWindow::PositionAt(POINT point) {
   const RowSpan span = SpanOfRow(static_cast<std::uint64_t>(row));
   const std::u16string_view text =
       std::u16string_view(wrappedText_).substr(span.begin, span.end - span.begin);
-  return {span.line, span.begin + ColumnAt(text, point.x - kMarginLeft, widthOf_)};
+  return {span.line, span.begin + ColumnAt(text, point.x - marginLeft_, widthOf_)};
 }
 
 std::pair<TextPosition, TextPosition> MemoWindow::Selection() const {
@@ -397,7 +412,7 @@ void MemoWindow::Paint() {
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
   const COLORREF highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
   const RECT& area = paint.area();
-  int y = kMarginTop;
+  int y = marginTop_;
   for (std::uint64_t row = top_; row < rows_.Rows() && y < client.bottom; ++row) {
     if (y + lineHeight_ > area.top && y < area.bottom) {
       DrawRow(dc, row, y, text, highlight, highlightText);
@@ -424,7 +439,7 @@ void MemoWindow::DrawRow(HDC dc, std::uint64_t row, int y, COLORREF text, COLORR
   const std::size_t selectedFrom = columnIn(from) - span.begin;
   const std::size_t selectedTo = columnIn(to) - span.begin;
 
-  int x = kMarginLeft;
+  int x = marginLeft_;
   const auto drawPart = [&](std::size_t begin, std::size_t end, bool selected) {
     if (begin >= end) return;
     int width = 0;

@@ -41,6 +41,8 @@ class MemoWindow {
   HWND Window() const { return window_; }
   // The memo gained lines at the end, or lost them all.
   void LinesChanged();
+  // The margins at the scale of the form's window (the font comes with WM_SETFONT).
+  void SetDpi(int dpi);
 
   // For the window procedure.
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,6 +94,9 @@ class MemoWindow {
   MemoryDC measure_;
   HGDIOBJ measureDefaultFont_ = nullptr;
   int lineHeight_ = 16;
+  int marginLeft_ = 2;
+  int marginRight_ = 2;
+  int marginTop_ = 1;
   std::array<int, 256> narrowWidths_{};
   std::unordered_map<char16_t, int> wideWidths_;
   tintara::UnitWidth widthOf_;

@@ -5,6 +5,8 @@
 
 #include "platform/win32/DibHeaders.h"
 #include "platform/win32/GdiHandles.h"
+#include "widgets/DisplayScale.h"
+#include "widgets/win32/DpiSupport.h"
 
 namespace tintara::win32 {
 namespace {
@@ -60,16 +62,15 @@ Bitmap MenuBitmap(HICON icon, int size, bool blended, COLORREF ground) {
 
 }  // namespace
 
-MenuPictures::MenuPictures(HINSTANCE instance, const ImageList& images, bool menusBlend) {
+MenuPictures::MenuPictures(HINSTANCE instance, const ImageList& images, bool menusBlend, int dpi) {
   const COLORREF ground = GetSysColor(COLOR_MENU);
-  const int size = images.ImageSize();
+  const int size = DisplayScale(dpi).ToDevice(images.ImageSize());
   list_ = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK,
                            static_cast<int>(images.IconResources().size()), 0);
   for (const int resource : images.IconResources()) {
-    // The image of the list's size from the program's icon; picked by the system
-    // among the icon's images, 32 bits with alpha where there is one.
-    const OwnedIcon icon(static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(resource), IMAGE_ICON, size, size, 0)));
+    // The image of the list's size from the program's icon, 32 bits with alpha where
+    // there is one.
+    const OwnedIcon icon = LoadIconAtSize(instance, resource, size, size);
     if (icon && list_ != nullptr) ImageList_AddIcon(list_, icon.get());
     // Taken from the icon itself: an image list hands its images back drawn over
     // black with a mask that may have lost the soft edges.

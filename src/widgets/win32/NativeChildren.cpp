@@ -4,6 +4,7 @@
 
 #include "platform/PlatformError.h"
 #include "widgets/CheckBox.h"
+#include "widgets/Form.h"
 #include "widgets/Memo.h"
 #include "widgets/win32/TextConversion.h"
 
@@ -41,8 +42,15 @@ bool NativeChildren::IsChecked(HWND child) {
   return SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+// Where the control's window goes in its form's device pixels.
+Rect NativeChildren::DeviceBounds(const Control& control) {
+  const Form* form = control.OwnerForm();
+  const DisplayScale scale = form != nullptr ? form->Scale() : DisplayScale();
+  return scale.ToDevice(control.BoundsOnForm());
+}
+
 NativeChildren::Child& NativeChildren::Create(Control& control) {
-  const Rect bounds = control.BoundsOnForm();
+  const Rect bounds = DeviceBounds(control);
   const int id = nextId_++;
   if (control.Kind() == ControlKind::Memo) {
     auto memo = std::make_unique<MemoWindow>(parent_, id, static_cast<const Memo&>(control),
@@ -69,7 +77,7 @@ void NativeChildren::Sync(Control& control) {
   Child& child = found != nullptr ? *found : Create(control);
   const HWND window = child.window;
 
-  const Rect bounds = control.BoundsOnForm();
+  const Rect bounds = DeviceBounds(control);
   RECT current{};
   GetWindowRect(window, &current);
   MapWindowPoints(HWND_DESKTOP, parent_, reinterpret_cast<POINT*>(&current), 2);
@@ -79,9 +87,11 @@ void NativeChildren::Sync(Control& control) {
     SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  const Form* form = control.OwnerForm();
+  const DisplayScale scale = form != nullptr ? form->Scale() : DisplayScale();
   HFONT font = nullptr;
   try {
-    font = resources_.FontFor(control.GetFont());
+    font = resources_.FontFor(scale.ToDevice(control.GetFont()));
   } catch (const PlatformError&) {
     font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   }
@@ -89,7 +99,10 @@ void NativeChildren::Sync(Control& control) {
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
   if (control.Kind() == ControlKind::CheckBox) SyncCheckBox(control, child);
-  if (control.Kind() == ControlKind::Memo) SyncMemo(control, child);
+  if (control.Kind() == ControlKind::Memo) {
+    child.memo->SetDpi(scale.Dpi());
+    SyncMemo(control, child);
+  }
   if ((IsWindowEnabled(window) != FALSE) != control.Enabled()) {
     EnableWindow(window, control.Enabled() ? TRUE : FALSE);
   }

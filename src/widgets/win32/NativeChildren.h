@@ -14,8 +14,8 @@
 namespace tintara::win32 {
 
 // The native child windows that realise a form's check boxes (themed BUTTON,
-// BS_AUTOCHECKBOX) and memos (MemoWindow). The form's window owns them: they go when it
-// is destroyed.
+// BS_AUTOCHECKBOX) and memos (MemoWindow), placed and given their fonts at the form's
+// scale. The form's window owns them: they go when it is destroyed.
 class NativeChildren {
  public:
   NativeChildren(HWND parent, GdiResources& resources, WindowClassRegistry& classes)
@@ -52,6 +52,7 @@ class NativeChildren {
     std::unique_ptr<MemoWindow> memo;
   };
 
+  static Rect DeviceBounds(const Control& control);
   Child* Find(const Control& control);
   Child& Create(Control& control);
   void SyncCheckBox(Control& control, Child& child);

@@ -2,9 +2,9 @@
 
 namespace tintara::win32 {
 
-void OnDemandHints::PointerEntered(const std::u16string& text, Point screenPosition) {
-  if (!worker_) worker_.emplace(instance_, windowClass_, font_);
-  worker_->PointerEntered(text, screenPosition);
+void OnDemandHints::PointerEntered(const std::u16string& text, Point screenPosition, int dpi) {
+  if (!worker_) worker_.emplace(instance_, windowClass_, fontFor_);
+  worker_->PointerEntered(text, screenPosition, dpi);
 }
 
 void OnDemandHints::PointerLeft() {

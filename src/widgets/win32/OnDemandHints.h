@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "widgets/Backend.h"
 #include "widgets/win32/HintThread.h"
@@ -15,11 +16,11 @@ namespace tintara::win32 {
 // that mostly sits in the notification area may never show a hint at all.
 class OnDemandHints final : public HintDisplay {
  public:
-  // The window class and the font (borrowed) must outlive the object.
-  OnDemandHints(HINSTANCE instance, ATOM windowClass, HFONT font)
-      : instance_(instance), windowClass_(windowClass), font_(font) {}
+  // The window class and the fonts fontFor gives (borrowed) must outlive the object.
+  OnDemandHints(HINSTANCE instance, ATOM windowClass, HintThread::FontForDpi fontFor)
+      : instance_(instance), windowClass_(windowClass), fontFor_(std::move(fontFor)) {}
 
-  void PointerEntered(const std::u16string& text, Point screenPosition) override;
+  void PointerEntered(const std::u16string& text, Point screenPosition, int dpi = 96) override;
   void PointerLeft() override;
   std::optional<HintFrame> CurrentFrame() const override;
 
@@ -30,7 +31,7 @@ class OnDemandHints final : public HintDisplay {
  private:
   HINSTANCE instance_;
   ATOM windowClass_;
-  HFONT font_;
+  HintThread::FontForDpi fontFor_;
   std::optional<HintThread> worker_;
 };
 

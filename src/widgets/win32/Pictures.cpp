@@ -1,6 +1,7 @@
 #include "widgets/win32/Pictures.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/PlatformError.h"
@@ -104,11 +105,60 @@ Picture ScalePicture(const Picture& source, int width, int height) {
   return scaled;
 }
 
-OwnedIcon LoadIconPicture(HINSTANCE instance, int resourceId, int width, int height) {
-  OwnedIcon icon(static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON, width, height, 0)));
-  if (!icon) throw PlatformError("The icon could not be loaded");
-  return icon;
+Picture MakePicture(const PixelImage& image) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) {
+    throw PlatformError("The picture could not be made");
+  }
+  // TColor is 0x00BBGGRR; a DIB colour is the bytes blue, green, red, unused.
+  const auto dibColor = [](TColor c) -> std::uint32_t {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+  };
+  std::vector<TColor> table;
+  for (const TColor c : image.pixels) {
+    if (table.size() > 256) break;
+    if (std::find(table.begin(), table.end(), c) == table.end()) table.push_back(c);
+  }
+  const bool paletted = table.size() <= 256;
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[256];
+  } info{};
+  info.header = TopDownDib(image.width, image.height, paletted ? 8 : 32).bmiHeader;
+  if (paletted) {
+    info.header.biClrUsed = static_cast<DWORD>(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const std::uint32_t c = dibColor(table[i]);
+      std::memcpy(&info.colors[i], &c, sizeof c);
+    }
+  }
+  void* bits = nullptr;
+  Picture picture;
+  picture.bitmap.reset(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info),
+                                        DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!picture.bitmap || bits == nullptr) throw PlatformError("The picture could not be made");
+  picture.width = image.width;
+  picture.height = image.height;
+  const std::size_t width = static_cast<std::size_t>(image.width);
+  if (paletted) {
+    // Rows of 8-bit indices start on 4-byte boundaries.
+    const std::size_t stride = (width + 3) & ~std::size_t{3};
+    auto* rows = static_cast<std::uint8_t*>(bits);
+    std::size_t last = 0;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
+      for (std::size_t x = 0; x < width; ++x) {
+        const TColor c = image.pixels[y * width + x];
+        if (table[last] != c)
+          last = static_cast<std::size_t>(std::find(table.begin(), table.end(), c) - table.begin());
+        rows[y * stride + x] = static_cast<std::uint8_t>(last);
+      }
+    }
+  } else {
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) pixels[i] = dibColor(image.pixels[i]);
+  }
+  GdiFlush();
+  return picture;
 }
 
 void DrawPicture(HDC dc, const Picture& picture, int x, int y) {

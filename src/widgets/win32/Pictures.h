@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "widgets/Canvas.h"
 #include "widgets/win32/OwnedHandles.h"
 
 namespace tintara::win32 {
@@ -34,8 +35,10 @@ Picture LoadPicture(HINSTANCE instance, int resourceId, bool alpha);
 // when the pixels cannot be read or the new picture cannot be made.
 Picture ScalePicture(const Picture& source, int width, int height);
 
-// Loads the image of an icon resource closest to the size; throws PlatformError when it is missing.
-OwnedIcon LoadIconPicture(HINSTANCE instance, int resourceId, int width, int height);
+// An opaque picture of the pixels: 8 bits with a colour table when they hold at most
+// 256 colours (a quarter of the memory), else 32 bits. Throws PlatformError when it
+// cannot be made.
+Picture MakePicture(const PixelImage& image);
 
 // Draws the picture at (x, y) at its own size, limited to the DC's clip.
 void DrawPicture(HDC dc, const Picture& picture, int x, int y);

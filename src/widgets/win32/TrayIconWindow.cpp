@@ -9,6 +9,7 @@
 
 #include "platform/PlatformError.h"
 #include "widgets/TrayIcon.h"
+#include "widgets/win32/DpiSupport.h"
 #include "widgets/win32/TextConversion.h"
 #include "widgets/win32/WindowProcedure.h"
 
@@ -89,10 +90,10 @@ TrayIconWindow::~TrayIconWindow() {
 
 bool TrayIconWindow::Add(int iconResource, const std::u16string& tooltip) {
   if (!picture_) {
-    // The small icon size of the system, picked among the program icon's images.
-    picture_.reset(static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(iconResource),
-                                                 IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                 GetSystemMetrics(SM_CYSMICON), 0)));
+    // The small icon size of the system (the notification area's, at the system's
+    // scale), from the program icon's images.
+    picture_ = LoadIconAtSize(instance_, iconResource, GetSystemMetrics(SM_CXSMICON),
+                              GetSystemMetrics(SM_CYSMICON));
   }
   NOTIFYICONDATAW data = IconData(window_);
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
@@ -118,9 +119,12 @@ bool TrayIconWindow::Remove() {
 
 MenuItem* TrayIconWindow::TrackMenu(const PopupMenu& menu, Point at) {
   const ImageList* images = menu.Images();
-  if (images != nullptr && images != picturesOf_) {
-    menuPictures_ = std::make_unique<MenuPictures>(instance_, *images, MenusBlendPictures());
+  // The menu is drawn at the scale of the window it belongs to.
+  const int dpi = WindowDpi(window_);
+  if (images != nullptr && (images != picturesOf_ || dpi != picturesDpi_)) {
+    menuPictures_ = std::make_unique<MenuPictures>(instance_, *images, MenusBlendPictures(), dpi);
     picturesOf_ = images;
+    picturesDpi_ = dpi;
   }
   const OwnedMenu popup(CreatePopupMenu());
   if (!popup) throw PlatformError("The menu could not be created");

@@ -58,9 +58,11 @@ class TrayIconWindow final : public TrayIconHost {
   UINT taskbarCreated_ = 0;
   bool taskbarCreatedAllowed_ = false;
   OwnedIcon picture_;
-  // Made at the first opening of the menu, for the image list it was made from.
+  // Made at the first opening of the menu, for the image list and the DPI it was made
+  // for.
   std::unique_ptr<MenuPictures> menuPictures_;
   const ImageList* picturesOf_ = nullptr;
+  int picturesDpi_ = 0;
 };
 
 }  // namespace tintara::win32

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "platform/PlatformError.h"
 #include "platform/win32/HandleCast.h"
+#include "widgets/DisplayScale.h"
 #include "widgets/ErrorReportText.h"
 #include "widgets/Form.h"
 #include "widgets/win32/ColorChooser.h"
@@ -56,13 +58,21 @@ class OtherWindowsDisabled {
 
 }  // namespace
 
-Win32Backend::Win32Backend(HINSTANCE instance, DesktopServices& desktop)
+Win32Backend::Win32Backend(HINSTANCE instance, DesktopServices& desktop, PictureArt art)
     : instance_(instance),
       desktop_(desktop),
       classes_(instance),
-      resources_(instance),
+      resources_(instance, std::move(art)),
       timers_(classes_, [this](const std::exception& error) { ReportUncaught(error); }),
-      hints_(instance, HintWindow::WindowClass(classes_), resources_.FontFor(HintFont())) {}
+      hints_(instance, HintWindow::WindowClass(classes_), [this](int dpi) -> HFONT {
+        // Made at the first hint of a scale. Without it the hint is still shown, in
+        // the system's font.
+        try {
+          return resources_.FontFor(DisplayScale(dpi).ToDevice(HintFont()));
+        } catch (const PlatformError&) {
+          return nullptr;
+        }
+      }) {}
 
 Win32Backend::~Win32Backend() = default;
 

@@ -21,8 +21,10 @@ namespace tintara::win32 {
 // thread, which runs its message loop; the hints live on a thread of their own.
 class Win32Backend final : public ToolkitBackend {
  public:
-  // Throws PlatformError when the timer window cannot be made.
-  Win32Backend(HINSTANCE instance, DesktopServices& desktop);
+  // `art` draws the program's bitmaps for display scales other than the design's
+  // (none: they are resampled). Throws PlatformError when the timer window cannot be
+  // made.
+  Win32Backend(HINSTANCE instance, DesktopServices& desktop, PictureArt art = {});
   ~Win32Backend() override;
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
@@ -63,7 +65,7 @@ class Win32Backend final : public ToolkitBackend {
   GdiResources resources_;
   CommonDialogLibrary dialogs_;
   TimerHost timers_;
-  // After the resources: the hint thread borrows its font, and is joined first.
+  // After the resources: the hint thread borrows its fonts, and is joined first.
   OnDemandHints hints_;
 };
 

@@ -11,6 +11,7 @@
 #include "widgets/CheckBox.h"
 #include "widgets/Painter.h"
 #include "widgets/win32/BufferedPaint.h"
+#include "widgets/win32/DpiSupport.h"
 #include "widgets/win32/GdiCanvas.h"
 #include "widgets/win32/TextConversion.h"
 #include "widgets/win32/WindowProcedure.h"
@@ -41,6 +42,9 @@ ShiftState ShiftFrom(WPARAM wParam) {
   return shift;
 }
 
+// The program's own icon, the executable's main one.
+constexpr int kProgramIcon = 1;
+
 Rect FromRECT(const RECT& r) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
@@ -55,7 +59,7 @@ Win32FormWindow::Win32FormWindow(Form& form, const CreateParams& params,
       style_(params.style & ~static_cast<DWORD>(WS_VISIBLE)),
       exStyle_(params.exStyle | (params.opacity ? WS_EX_LAYERED : 0)) {
   // The program's own icon, for the taskbar button and Alt+Tab; shared, never destroyed.
-  const HICON icon = LoadIconW(classes.instance(), MAKEINTRESOURCEW(1));
+  const HICON icon = LoadIconW(classes.instance(), MAKEINTRESOURCEW(kProgramIcon));
   const ATOM windowClass = classes.Ensure(FormClassName(params.classStyle), params.classStyle,
                                           &WindowProcedure<Win32FormWindow>, icon);
   RECT outer{0, 0, params.bounds.width, params.bounds.height};
@@ -67,6 +71,8 @@ Win32FormWindow::Win32FormWindow(Form& form, const CreateParams& params,
                   params.bounds.top, outer.right - outer.left, outer.bottom - outer.top,
                   ToNative<HWND>(params.owner), nullptr, classes.instance(), this);
   if (window_ == nullptr) throw PlatformError("The window could not be created");
+  dpi_ = WindowDpi(window_);
+  SetWindowIcons();
   if (params.opacity) SetLayeredWindowAttributes(window_, 0, *params.opacity, LWA_ALPHA);
   try {
     natives_ = std::make_unique<NativeChildren>(window_, resources_, classes);
@@ -107,11 +113,46 @@ void Win32FormWindow::Minimize() {
   ShowWindow(window_, SW_MINIMIZE);
 }
 
-void Win32FormWindow::Move(const Rect& bounds) {
-  RECT outer{0, 0, bounds.width, bounds.height};
+void Win32FormWindow::Move(const Rect& deviceBounds) {
+  RECT outer{0, 0, deviceBounds.width, deviceBounds.height};
   AdjustWindowRectEx(&outer, style_, FALSE, exStyle_);
-  SetWindowPos(window_, nullptr, bounds.left, bounds.top, outer.right - outer.left,
+  SetWindowPos(window_, nullptr, deviceBounds.left, deviceBounds.top, outer.right - outer.left,
                outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormWindow::SetWindowIcons() {
+  const HINSTANCE instance =
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+  OwnedIcon big = LoadIconAtSize(instance, kProgramIcon, SystemMetricForDpi(SM_CXICON, dpi_),
+                                 SystemMetricForDpi(SM_CYICON, dpi_));
+  OwnedIcon small = LoadIconAtSize(instance, kProgramIcon, SystemMetricForDpi(SM_CXSMICON, dpi_),
+                                   SystemMetricForDpi(SM_CYSMICON, dpi_));
+  // Without them the class's icon stands in.
+  if (!big || !small) return;
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+  // The window no longer uses the ones they replace.
+  bigIcon_ = std::move(big);
+  smallIcon_ = std::move(small);
+}
+
+void Win32FormWindow::ScaleChanged(int dpi, const RECT& suggested) {
+  dpi_ = DisplayScale(dpi).Dpi();
+  SetWindowIcons();
+  // The suggestion is for the whole window; the form's bounds are its client area.
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, style_, FALSE, exStyle_);
+  const Rect client{suggested.left - frame.left, suggested.top - frame.top,
+                    (suggested.right - suggested.left) - (frame.right - frame.left),
+                    (suggested.bottom - suggested.top) - (frame.bottom - frame.top)};
+  form_.DpiChanged(dpi_, client);
+  // The control under the pointer, found again at the new scale, gets its hint back.
+  POINT cursor{};
+  RECT area{};
+  if (GetCursorPos(&cursor) && ScreenToClient(window_, &cursor) && GetClientRect(window_, &area) &&
+      PtInRect(&area, cursor)) {
+    form_.PointerMove(form_.Scale().ToDesign(Point{cursor.x, cursor.y}));
+  }
 }
 
 void Win32FormWindow::SetCaption(const std::u16string& caption) {
@@ -120,7 +161,8 @@ void Win32FormWindow::SetCaption(const std::u16string& caption) {
 
 void Win32FormWindow::Invalidate(const Rect& rect) {
   if (window_ == nullptr || rect.Empty()) return;
-  const RECT area{rect.left, rect.top, rect.Right(), rect.Bottom()};
+  const Rect device = form_.Scale().ToDevice(rect);
+  const RECT area{device.left, device.top, device.Right(), device.Bottom()};
   InvalidateRect(window_, &area, FALSE);
 }
 
@@ -213,6 +255,11 @@ LRESULT Win32FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       // A close request from outside: no question, the form's close path runs.
       form_.Close();
       return 0;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another scale, or the scale changed: the system's
+      // rectangle keeps the window where the user put it.
+      if (lParam != 0) ScaleChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_SETTINGCHANGE:
       // Colours or metrics may have changed: the controls that follow them hear of it;
       // the default handling follows.
@@ -245,8 +292,12 @@ void Win32FormWindow::Paint() {
 }
 
 void Win32FormWindow::PaintInto(HDC dc, const Rect& dirty) {
-  GdiCanvas canvas(dc, resources_);
-  PaintControlTree(form_, canvas, dirty);
+  GdiCanvas canvas(dc, resources_, dpi_);
+  PaintForm(form_, canvas, dirty);
+}
+
+Point Win32FormWindow::DesignPoint(LPARAM lParam) const {
+  return form_.Scale().ToDesign(PointFrom(lParam));
 }
 
 void Win32FormWindow::PointerMoved(LPARAM lParam) {
@@ -257,11 +308,11 @@ void Win32FormWindow::PointerMoved(LPARAM lParam) {
     track.hwndTrack = window_;
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
   }
-  form_.PointerMove(PointFrom(lParam));
+  form_.PointerMove(DesignPoint(lParam));
 }
 
 void Win32FormWindow::Button(MouseButton button, bool down, WPARAM wParam, LPARAM lParam) {
-  const Point at = PointFrom(lParam);
+  const Point at = DesignPoint(lParam);
   if (down) {
     // The release must come back here even when the pointer has left the window by
     // then, so a click is judged on the control that took the press.
