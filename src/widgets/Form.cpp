@@ -101,10 +101,13 @@ void Form::CreateHandle() {
   tintara::CreateParams params;
   CreateParams(params);
   window_ = Backend().CreateFormWindow(*this, params);
-  // Made at the design size; at another DPI it takes its size at that scale before
-  // anything measures itself in it.
+  // Made at the design size; at another DPI it and its native children take their
+  // sizes at that scale before anything measures itself in it.
   dpi_ = DisplayScale(window_->Dpi()).Dpi();
-  if (dpi_ != DisplayScale::kDesignDpi) window_->Move(DeviceBounds());
+  if (dpi_ != DisplayScale::kDesignDpi) {
+    window_->Move(DeviceBounds());
+    NotifyScaleChanged();
+  }
   NotifyRealized(true);
   if (OnCreate) OnCreate(*this);
   if (application_.MainForm() == nullptr) application_.SetMainForm(this);
