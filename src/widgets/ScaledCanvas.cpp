@@ -112,7 +112,14 @@ void ScaledCanvas::DrawBorrowedIcon(IconHandle icon, const Rect& rect, const Rec
 }
 
 void ScaledCanvas::DrawCenteredIcon(IconHandle icon, Size size, bool scaled, const Rect& area) {
-  device_.DrawCenteredIcon(icon, size, scaled, Device(area));
+  // Enlarged only by whole multiples, so every pixel of the icon stays a square of
+  // pixels: at twice the design's DPI a 32-pixel icon fills its area as at 96 dpi.
+  const int times = scale_.Dpi() / DisplayScale::kDesignDpi;
+  if (times > 1) {
+    device_.DrawCenteredIcon(icon, {size.width * times, size.height * times}, true, Device(area));
+  } else {
+    device_.DrawCenteredIcon(icon, size, scaled, Device(area));
+  }
 }
 
 void ScaledCanvas::DrawResourceIcon(int resourceId, const Rect& rect) {

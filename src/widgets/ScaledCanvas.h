@@ -14,7 +14,8 @@ namespace tintara {
 // ellipses and clip shapes scale with it; a dotted outline is drawn as dots of the
 // scaled length, since a system pen wider than one pixel draws no dots. Pictures the
 // device draws at their own size (resource bitmaps at their size, icons) are the
-// device canvas's to draw for its DPI.
+// device canvas's to draw for its DPI; a borrowed icon keeps its own pixels, enlarged
+// only by the whole multiple the DPI holds of the design's.
 class ScaledCanvas final : public Canvas {
  public:
   ScaledCanvas(Canvas& device, DisplayScale scale) : device_(device), scale_(scale) {}

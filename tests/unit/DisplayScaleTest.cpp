@@ -176,7 +176,8 @@ TEST_P(ScaledFormsTest, EveryWindowKeepsItsLayoutPropertiesAndItsOutlineFitsIt) 
 
 TEST_P(ScaledFormsTest, TheCapturedIconIsPickedAndSavedAsAtTheDesignScale) {
   // The same icons at 96 dpi and at this scale: the same colours written, the same
-  // file bytes saved; on the screen the icon keeps its own pixels, centred in its area.
+  // file bytes saved; on the screen the icon keeps its own pixels, centred in its area,
+  // each pixel doubled at twice the design's DPI.
   std::vector<std::vector<ColorizationParams>> writes;
   std::vector<std::vector<std::uint8_t>> files;
   for (const int dpi : {96, GetParam()}) {
@@ -197,8 +198,10 @@ TEST_P(ScaledFormsTest, TheCapturedIconIsPickedAndSavedAsAtTheDesignScale) {
     const auto icons = canvas.Calls(CanvasCall::Op::DrawBorrowedIcon);
     ASSERT_EQ(icons.size(), 1u);
     const Rect area = f.Scale().ToDevice(f.Image_Icon.BoundsOnForm());
-    EXPECT_EQ(icons[0].rect,
-              (Rect{area.left + (area.width - 20) / 2, area.top + (area.height - 20) / 2, 0, 0}));
+    const int side = dpi < 192 ? 20 : 40;
+    EXPECT_EQ(icons[0].rect.TopLeft(),
+              (Point{area.left + (area.width - side) / 2, area.top + (area.height - side) / 2}));
+    EXPECT_EQ(icons[0].rect.width, dpi < 192 ? 0 : side);
     if (details) form->AttachDetails(nullptr);
     details.reset();
     form.reset();
