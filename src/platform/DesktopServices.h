@@ -90,7 +90,8 @@ class DesktopServices {
   // drawn at their own size.
   virtual bool DrawIconScaledOnWhite(IconHandle icon, TColor textColor,
                                      RenderedIconBitmap& bitmap) = 0;
-  // GetSystemMetrics(SM_CYICON): the standard icon height.
+  // GetSystemMetrics(SM_CYICON) at 96 dpi: the standard icon height, the same at every
+  // display scale.
   virtual int IconHeightMetric() = 0;
   // GetSysColor(index) as 0x00BBGGRR.
   virtual TColor SystemColor(int index) = 0;

@@ -42,3 +42,8 @@ add_dependencies(win32_desktop_tests planted_dwmapi dwmapi_standin)
 # Wine at build time.
 add_test(NAME win32_desktop COMMAND win32_desktop_tests)
 set_tests_properties(win32_desktop PROPERTIES TIMEOUT 240)
+# The capture at another display scale, in the prefix of that scale (cmake/wine-run.sh).
+add_test(NAME win32_desktop_144 COMMAND win32_desktop_tests
+         --gtest_filter=Win32MeasureIcon.AnIconWithoutSizeIsCapturedAtTheDesignSizeAtEveryDisplayScale)
+set_tests_properties(win32_desktop_144 PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE
+                     ENVIRONMENT TINTARA_WINE_DPI=144)

@@ -155,7 +155,17 @@ bool Win32Desktop::DrawIconScaledOnWhite(IconHandle icon, TColor textColor,
 }
 
 int Win32Desktop::IconHeightMetric() {
-  return GetSystemMetrics(SM_CYICON);
+  // At the design's 96 dpi whatever the display's scale: an icon is captured at a size
+  // of its own, so the same icon gives the same colour and the same file everywhere.
+  using MetricForDpiFn = int(WINAPI*)(int, UINT);
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  const auto metricForDpi = reinterpret_cast<MetricForDpiFn>(reinterpret_cast<void (*)()>(
+      user32 != nullptr ? GetProcAddress(user32, "GetSystemMetricsForDpi") : nullptr));
+  if (metricForDpi != nullptr) return metricForDpi(SM_CYICON, 96);
+  const HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? MulDiv(GetSystemMetrics(SM_CYICON), 96, dpi) : GetSystemMetrics(SM_CYICON);
 }
 
 TColor Win32Desktop::SystemColor(int index) {

@@ -62,6 +62,20 @@ TEST(Win32MeasureIcon, TheRenderedBitmapTakesTheIconSizeOrTheStandardOne) {
   EXPECT_EQ(standardBitmap.Height(), standard);
 }
 
+TEST(Win32MeasureIcon, AnIconWithoutSizeIsCapturedAtTheDesignSizeAtEveryDisplayScale) {
+  // Also run at 144 dpi (win32_desktop_144), where the system's standard icon is 48.
+  Win32Desktop desktop;
+  ColorizationControl colorization{desktop};
+  DisplayHolders display;
+  ForegroundTracker tracker{desktop, colorization, display};
+  const std::vector<std::uint8_t> bits(16 * 16, 0);
+  const test::OwnedIcon monochrome = MakeMonochromeIcon(16, 16, bits, bits);
+  RenderedIconBitmap bitmap;
+  tracker.RenderIconToBitmap(monochrome.handle(), bitmap);
+  EXPECT_EQ(bitmap.Width(), 32);
+  EXPECT_EQ(bitmap.Height(), 32);
+}
+
 TEST(Win32MeasureIcon, AnIconLargerThan256IsDrawnScaledDownByTheSystem) {
   Win32Desktop desktop;
   ColorizationControl colorization{desktop};
