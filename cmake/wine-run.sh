@@ -9,6 +9,9 @@
 # overrides it), made on first use, with the colorization stand-in in its system folder
 # preferred over Wine's own library. The program uses the DISPLAY it is given.
 #
+# TINTARA_WINE_DPI (say 144) runs it in a prefix of its own whose display scale is that
+# DPI (LogPixels), so the prefix of the 96-dpi checks keeps its scale.
+#
 # TINTARA_BUILD_DIR names the build folder; without it the folder is found by walking up
 # from the program (then from the current folder) to the one holding CMakeCache.txt.
 set -euo pipefail
@@ -41,7 +44,8 @@ if [ -z "$build_dir" ]; then
   }
 fi
 
-prefix=${TINTARA_WINEPREFIX:-$build_dir/wineprefix}
+dpi=${TINTARA_WINE_DPI:-}
+prefix=${TINTARA_WINEPREFIX:-$build_dir/wineprefix${dpi:+-$dpi}}
 standin=$build_dir/standin/dwmapi.dll
 
 export WINEPREFIX=$prefix
@@ -60,7 +64,15 @@ if [ ! -f "$prefix/.tintara-ready" ]; then
     echo "wine-run: making the Wine prefix $prefix failed" >&2
     exit 1
   fi
-  # The registry is complete only once the prefix's server has written it out and ended.
+  if [ -n "$dpi" ]; then
+    WINEDLLOVERRIDES="mscoree,mshtml=" timeout 60 wine reg add 'HKCU\Control Panel\Desktop' \
+      /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || {
+      echo "wine-run: setting the display scale of $prefix failed" >&2
+      exit 1
+    }
+  fi
+  # The registry is complete only once the prefix's server has written it out and ended;
+  # the next server reads the display scale afresh.
   timeout 60 wineserver -w || true
   touch "$prefix/.tintara-ready"
 fi

@@ -11,6 +11,9 @@
 // (default 30).
 //   main-state                  prints "main visible=V minimized=M maximized=X left=L top=T
 //                               width=W height=H count=N" for the main window(s)
+//   form-state <title>          prints "form visible=V left=L top=T width=W height=H" for the
+//                               program's window with that title ("" for the details
+//                               window, "About..." for the About band)
 //   wait-main <state>           state: visible, hidden, minimized, maximized, normal, gone
 //   wait-main-count <n>         until n main windows exist
 //   wait-tray <present|absent>  asks the shell whether the icon is there
@@ -22,7 +25,8 @@
 //   post-close                  WM_CLOSE to the main window, as the taskbar would send it
 //   end-session                 WM_QUERYENDSESSION, then WM_ENDSESSION(TRUE), as at log-off
 //   wait-box <caption>          until a message box with that caption is up; prints
-//                               "box caption=... text=... buttons=a|b"
+//                               "box caption=... text=... buttons=a|b fit=F", F 1 when every
+//                               button's text fits its button in the message font
 //   answer <caption> <button>   presses the button (Yes, No, OK) of that box
 //   wait-no-box                 until no message box of the program is up
 //   launch <exe> <tail>         starts exe (a Unix path) with exactly the command line
@@ -226,6 +230,54 @@ std::wstring Wide(const char* text) {
   return out;
 }
 
+HWND FormWindow(const std::wstring& title) {
+  struct Search {
+    std::wstring title;
+    HWND found = nullptr;
+  } search{title, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        if (ClassOf(window).rfind(L"TintaraForm", 0) == 0 && TextOf(window) == s->title) {
+          s->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void PrintFormState(const std::wstring& title) {
+  HWND form = FormWindow(title);
+  if (form == nullptr) Fail("no window titled " + Narrow(title));
+  RECT r{};
+  GetWindowRect(form, &r);
+  std::printf("form visible=%d left=%ld top=%ld width=%ld height=%ld\n",
+              IsWindowVisible(form) ? 1 : 0, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// Whether the button's text, drawn in the message font the system's boxes use, fits
+// inside the button's frame.
+bool TextFits(HWND button) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return false;
+  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  const std::wstring text = TextOf(button);
+  RECT extent{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  RECT client{};
+  GetClientRect(button, &client);
+  return extent.right + 2 * GetSystemMetrics(SM_CXEDGE) <= client.right &&
+         extent.bottom <= client.bottom;
+}
+
 void PrintMainState() {
   const std::vector<HWND> windows = MainWindows();
   HWND main = windows.empty() ? nullptr : windows.front();
@@ -365,16 +417,18 @@ void PrintBox(HWND box) {
       },
       reinterpret_cast<LPARAM>(&children));
   std::wstring text, buttons;
+  bool fit = true;
   for (HWND child : children) {
     const std::wstring kind = ClassOf(child);
     if (_wcsicmp(kind.c_str(), L"Button") == 0) {
       buttons += (buttons.empty() ? L"" : L"|") + TextOf(child);
+      fit = fit && TextFits(child);
     } else if (_wcsicmp(kind.c_str(), L"Static") == 0 && !TextOf(child).empty()) {
       text = TextOf(child);
     }
   }
-  std::printf("box caption=%s text=%s buttons=%s\n", Narrow(TextOf(box)).c_str(),
-              Narrow(text).c_str(), Narrow(buttons).c_str());
+  std::printf("box caption=%s text=%s buttons=%s fit=%d\n", Narrow(TextOf(box)).c_str(),
+              Narrow(text).c_str(), Narrow(buttons).c_str(), fit ? 1 : 0);
 }
 
 int ButtonId(const std::string& name) {
@@ -387,6 +441,8 @@ int ButtonId(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Positions and sizes in the screen's own pixels, whatever its scale.
+  SetProcessDPIAware();
   int i = 1;
   auto next = [&](const char* what) -> std::string {
     if (i >= argc) Fail(std::string("missing ") + what);
@@ -396,6 +452,8 @@ int main(int argc, char** argv) {
     const std::string command = next("command");
     if (command == "main-state") {
       PrintMainState();
+    } else if (command == "form-state") {
+      PrintFormState(Wide(next("title").c_str()));
     } else if (command == "wait-main") {
       const std::string state = next("state");
       WaitFor([&] { return MainInState(state); }, "main window " + state);

@@ -1,13 +1,14 @@
 #include "MainWindowHarness.h"
 
 #include "TestWindows.h"
+#include "app/pictures/ScaledPictures.h"
 #include "platform/win32/HandleCast.h"
 
 namespace tintara::test {
 
 MainWindowHarness::MainWindowHarness()
     : colorization_(desktop_),
-      backend_(GetModuleHandleW(nullptr), desktop_),
+      backend_(GetModuleHandleW(nullptr), desktop_, &pictures::DrawPictureForScale),
       application_(backend_, u"Tintara") {
   colorization_.Load();
   backend_.AttachApplication(application_);
