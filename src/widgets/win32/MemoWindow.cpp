@@ -266,7 +266,7 @@ void MemoWindow::LinesChanged() {
     const int shift = static_cast<int>(top_ - oldTop) * lineHeight_;
     RECT rows = text;
     rows.bottom =
-        std::min<LONG>(text.bottom, kMarginTop + static_cast<LONG>(VisibleRows()) * lineHeight_);
+        std::min<LONG>(text.bottom, marginTop_ + static_cast<LONG>(VisibleRows()) * lineHeight_);
     ScrollWindowEx(window_, 0, -shift, &rows, &rows, nullptr, nullptr, SW_INVALIDATE);
     RECT fresh = text;
     fresh.top = std::max<LONG>(text.top, rows.bottom - shift);
