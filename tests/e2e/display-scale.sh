@@ -91,12 +91,7 @@ awk -v b="$block" -v w="$whole" 'BEGIN { exit !(b < 0.10 && w < 0.03) }' ||
 
 # "?" opens the About band: as wide as the screen, its height scaled, centred.
 probe click "$(scaled 558)" "$(scaled 16)" >/dev/null
-about=""
-for _ in $(seq 50); do
-  about=$(probe form-state "About...")
-  [ "$(field "$about" visible)" = 1 ] && break
-  sleep 0.1
-done
+about=$(probe rect about)
 band_h=$(scaled 210)
 [ "$(field "$about" left),$(field "$about" width),$(field "$about" height)" = \
   "0,$screen_w,$band_h" ] || fail "the About band is not across the screen: $about"
@@ -104,20 +99,11 @@ band_h=$(scaled 210)
 sleep 0.5
 screenshot "about-$dpi"
 # A click on the band (it lies over the main window) closes it.
-probe click "$(scaled 300)" "$(scaled 100)" >/dev/null
-for _ in $(seq 50); do
-  [ "$(field "$(probe form-state "About...")" visible)" = 0 ] && break
-  sleep 0.1
-done
+probe click "$(scaled 300)" "$(scaled 100)" wait-hidden about >/dev/null
 
 # The logo opens the details window over the main window, at the main window's size.
 probe click "$(scaled 40)" "$(scaled 28)" >/dev/null
-details=""
-for _ in $(seq 50); do
-  details=$(probe form-state "")
-  [ "$(field "$details" visible)" = 1 ] && break
-  sleep 0.1
-done
+details=$(probe rect details)
 details_w=$(scaled 600)
 details_h=$(scaled 328)
 [ "$(field "$details" width)x$(field "$details" height)" = "${details_w}x${details_h}" ] ||
@@ -128,7 +114,8 @@ details_h=$(scaled 328)
 sleep 0.5
 screenshot "details-$dpi"
 # Its "X" hides it again (clicked where it is, from the main window's corner).
-probe click "$(scaled 583)" "$(($(field "$details" top) - main_top + $(scaled 17)))" >/dev/null
+probe click "$(scaled 583)" "$(($(field "$details" top) - main_top + $(scaled 17)))" \
+  wait-hidden details >/dev/null
 
 # The exit question's buttons keep their English texts inside them.
 probe click "$(scaled 583)" "$(scaled 17)" >/dev/null

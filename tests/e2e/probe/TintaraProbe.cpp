@@ -11,9 +11,6 @@
 // (default 30).
 //   main-state                  prints "main visible=V minimized=M maximized=X left=L top=T
 //                               width=W height=H count=N" for the main window(s)
-//   form-state <title>          prints "form visible=V left=L top=T width=W height=H" for the
-//                               program's window with that title ("" for the details
-//                               window, "About..." for the About band)
 //   wait-main <state>           state: visible, hidden, minimized, maximized, normal, gone
 //   wait-main-count <n>         until n main windows exist
 //   wait-tray <present|absent>  asks the shell whether the icon is there
@@ -230,33 +227,6 @@ std::wstring Wide(const char* text) {
   return out;
 }
 
-HWND FormWindow(const std::wstring& title) {
-  struct Search {
-    std::wstring title;
-    HWND found = nullptr;
-  } search{title, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        if (ClassOf(window).rfind(L"TintaraForm", 0) == 0 && TextOf(window) == s->title) {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-void PrintFormState(const std::wstring& title) {
-  HWND form = FormWindow(title);
-  if (form == nullptr) Fail("no window titled " + Narrow(title));
-  RECT r{};
-  GetWindowRect(form, &r);
-  std::printf("form visible=%d left=%ld top=%ld width=%ld height=%ld\n",
-              IsWindowVisible(form) ? 1 : 0, r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 // Whether the button's text, drawn in the message font the system's boxes use, fits
 // inside the button's frame.
 bool TextFits(HWND button) {
@@ -452,8 +422,6 @@ int main(int argc, char** argv) {
     const std::string command = next("command");
     if (command == "main-state") {
       PrintMainState();
-    } else if (command == "form-state") {
-      PrintFormState(Wide(next("title").c_str()));
     } else if (command == "wait-main") {
       const std::string state = next("state");
       WaitFor([&] { return MainInState(state); }, "main window " + state);
