@@ -48,6 +48,12 @@ void TForm_About::Image_TittleBarClick(Control& /*sender*/) {
   Close();
 }
 
+void TForm_About::FormKeyDown(Control& /*sender*/, Key& key, ShiftState /*shift*/) {
+  if (key != Key::Escape && key != Key::Enter) return;
+  key = Key::None;
+  Close();
+}
+
 void TForm_About::Timer_GradientTimer(Timer& /*sender*/) {
   // One step of a 199-step cycle: 0, -1, ..., -99, 99, 98, ..., 1, 0. The -100 passed
   // on the way is replaced before anything is painted.

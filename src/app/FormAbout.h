@@ -47,6 +47,8 @@ class TForm_About : public Form {
   void FormShow(Control& sender);
   void Image_OverClick(Control& sender);
   void Image_TittleBarClick(Control& sender);
+  // Esc and Enter close the band, as a click above its strip does.
+  void FormKeyDown(Control& sender, Key& key, ShiftState shift);
   void Timer_GradientTimer(Timer& sender);
 
   // WS_POPUP, layered at kOpacity, owned by the main window.

@@ -75,6 +75,9 @@ void TForm_About::BindEvents() {
   OnCreate = [this](Control& sender) { FormCreate(sender); };
   OnShow = [this](Control& sender) { FormShow(sender); };
   Image_Over.OnClick = [this](Control& sender) { Image_OverClick(sender); };
+  OnKeyDown = [this](Control& sender, Key& key, ShiftState shift) {
+    FormKeyDown(sender, key, shift);
+  };
   Image_TittleBar.OnClick = [this](Control& sender) { Image_TittleBarClick(sender); };
   Timer_Gradient.OnTimer = [this](Timer& sender) { Timer_GradientTimer(sender); };
 }

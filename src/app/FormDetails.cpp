@@ -49,6 +49,12 @@ void TForm_Details::Label_CloseClick(Control& /*sender*/) {
   Close();
 }
 
+void TForm_Details::FormKeyDown(Control& /*sender*/, Key& key, ShiftState /*shift*/) {
+  if (key != Key::Escape) return;
+  key = Key::None;
+  Close();
+}
+
 void TForm_Details::Label_CloseMouseEnter(Control& /*sender*/) {
   Label_Close.SetFontColor(kCloseHover);
 }

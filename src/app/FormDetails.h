@@ -45,6 +45,8 @@ class TForm_Details : public Form {
   void Label_CloseClick(Control& sender);
   void Label_CloseMouseEnter(Control& sender);
   void Label_CloseMouseLeave(Control& sender);
+  // Esc hides the window, as its "X" does.
+  void FormKeyDown(Control& sender, Key& key, ShiftState shift);
 
   // The lines of Memo_Log, as the colorization control appends to them.
   ColorizationLog& Log() { return log_; }

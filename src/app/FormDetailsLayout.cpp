@@ -36,8 +36,6 @@ void TForm_Details::BuildLayout() {
   // The window never changes its size, so its anchoring to all four edges never moves it.
   Place(Memo_Log, "Memo_Log", *this, {56, 120, 530, 193});
   Memo_Log.SetFont(Consolas(9, 12));
-  // The only control that takes the focus, so the first in the tab order.
-  SetActiveControl(&Memo_Log);
 
   PlaceTitleBar(Panel_TittleBar, Image_Tittlebar, *this, 129);
   Place(Image_Tittle, "Image_Tittle", Panel_TittleBar, {24, 12, 32, 32});
@@ -49,6 +47,13 @@ void TForm_Details::BuildLayout() {
   Place(Label_Close, "Label_Close", Panel_TittleBar, {579, 9, 9, 16});
   Label_Close.SetCaption(u"X");
   Label_Close.SetFont(TitleButtonFont(kCloseSilver));
+
+  // The log first, where the focus starts, then its "X".
+  SetTabOrder({&Memo_Log, &Label_Close});
+  SetActiveControl(&Memo_Log);
+  Memo_Log.SetAccessibleName(u"Colorization log");
+  Label_Close.SetAccessibleName(u"Close");
+  Label_Close.SetAccessibleRole(AccessibleRole::PushButton);
 }
 
 void TForm_Details::BindEvents() {
@@ -64,6 +69,9 @@ void TForm_Details::BindEvents() {
   Label_Close.OnClick = [this](Control& sender) { Label_CloseClick(sender); };
   Label_Close.OnMouseEnter = [this](Control& sender) { Label_CloseMouseEnter(sender); };
   Label_Close.OnMouseLeave = [this](Control& sender) { Label_CloseMouseLeave(sender); };
+  OnKeyDown = [this](Control& sender, Key& key, ShiftState shift) {
+    FormKeyDown(sender, key, shift);
+  };
 }
 
 }  // namespace tintara

@@ -100,7 +100,23 @@ void TForm_Main::BuildLayout() {
 
   Place(CheckBox_Autostart, "CheckBox_Autostart", *this, {78, 152, 243, 17});
   CheckBox_Autostart.SetCaption(u"Run program at Windows startup");
-  SetActiveControl(&CheckBox_Autostart);
+
+  // Everything that acts, in reading order, for the keyboard and for screen readers.
+  // Nothing has the focus at first, so the first Tab reaches the logo.
+  SetTabOrder({&Image_Tittle, &Label_About, &Label_Minimize, &Label_Close, &Image_Icon,
+               &Shape_Color, &Label_Color_Mode, &CheckBox_Autostart});
+  Image_Tittle.SetAccessibleName(u"Show details");
+  Image_Tittle.SetAccessibleRole(AccessibleRole::PushButton);
+  Label_About.SetAccessibleName(u"About");
+  Label_About.SetAccessibleRole(AccessibleRole::PushButton);
+  Label_Minimize.SetAccessibleName(u"Minimize to notification area");
+  Label_Minimize.SetAccessibleRole(AccessibleRole::PushButton);
+  Label_Close.SetAccessibleName(u"Exit");
+  Label_Close.SetAccessibleRole(AccessibleRole::PushButton);
+  Image_Icon.SetAccessibleName(u"Active window icon");
+  Shape_Color.SetAccessibleName(u"Active window icon color");
+  // Named by its caption, the mode it shows.
+  Label_Color_Mode.SetAccessibleRole(AccessibleRole::PushButton);
 
   Timer_AeroHandler.SetInterval(100);
   Timer_AeroHandler.SetEnabled(true);

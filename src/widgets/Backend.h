@@ -135,6 +135,15 @@ class FormWindow {
   // A native control (check box, memo) changed its state, text, font, bounds or
   // visibility, or joined the tree: its native window is brought in line.
   virtual void NativeControlChanged(Control& control) = 0;
+  // The keyboard was used in the window, whose focus cues show from now on: the system,
+  // which keeps that state per window for the native controls too, is told. Should it
+  // hide them again later, the backend reports that (Form::SetFocusCuesShown).
+  virtual void ShowFocusCues() = 0;
+  // The form's focused control changed (nullptr: the window itself). While the window
+  // has the keyboard focus it goes there, and screen readers are told.
+  virtual void FocusChanged(Control* control) = 0;
+  // What a screen reader calls the control changed; it is told.
+  virtual void AccessibleNameChanged(Control& control) = 0;
 };
 
 // What the toolkit needs from a realisation of its forms: the Win32 one (HWNDs, GDI,

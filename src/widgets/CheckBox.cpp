@@ -7,6 +7,7 @@ namespace tintara {
 void CheckBox::SetCaption(std::u16string caption) {
   caption_ = std::move(caption);
   Invalidate();
+  AccessibleNameChanged();
 }
 
 void CheckBox::SetChecked(bool checked) {

@@ -13,11 +13,12 @@ namespace tintara {
 // nothing and runs nothing. It takes the keyboard focus.
 class CheckBox : public Control {
  public:
-  explicit CheckBox(std::u16string caption = {}) : caption_(std::move(caption)) {}
+  explicit CheckBox(std::u16string caption = {}) : caption_(std::move(caption)) {
+    SetTabStop(true);
+  }
 
   ControlKind Kind() const override { return ControlKind::CheckBox; }
   bool IsNative() const override { return true; }
-  bool CanFocus() const override { return true; }
 
   const std::u16string& Caption() const { return caption_; }
   void SetCaption(std::u16string caption);
@@ -29,6 +30,10 @@ class CheckBox : public Control {
   void Toggle() { SetChecked(!checked_); }
   // A click turns the state over (which runs OnClick) and takes the focus.
   void Click() override;
+
+ protected:
+  std::u16string ShownText() const override { return caption_; }
+  AccessibleRole DefaultRole() const override { return AccessibleRole::CheckBox; }
 
  private:
   std::u16string caption_;

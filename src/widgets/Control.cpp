@@ -255,14 +255,30 @@ void Control::Invalidate() {
   if (IsNative()) {
     form->window_->NativeControlChanged(*this);
   } else if (Showing()) {
-    form->window_->Invalidate(BoundsOnForm());
+    form->window_->Invalidate(form->WithFocusCue(*this, BoundsOnForm()));
   }
 }
 
 void Control::InvalidateRect(const Rect& rectOnForm) {
   Form* form = OwnerForm();
   if (form == nullptr || form->window_ == nullptr || IsNative()) return;
-  form->window_->Invalidate(rectOnForm);
+  form->window_->Invalidate(form->WithFocusCue(*this, rectOnForm));
+}
+
+std::u16string Control::AccessibleName() const {
+  return accessibleName_ ? *accessibleName_ : ShownText();
+}
+
+void Control::SetAccessibleName(std::u16string name) {
+  if (accessibleName_ == name) return;
+  accessibleName_ = std::move(name);
+  AccessibleNameChanged();
+}
+
+void Control::AccessibleNameChanged() {
+  Form* form = OwnerForm();
+  if (form == nullptr || form->window_ == nullptr) return;
+  form->window_->AccessibleNameChanged(*this);
 }
 
 void Control::NotifySettingsChanged() {

@@ -36,6 +36,15 @@ using NotifyEvent = std::function<void(Control& sender)>;
 using MouseEvent =
     std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
 
+// The keys a form acts on; any other key is the focused native control's own.
+enum class Key { None, Tab, Enter, Space, Escape };
+// A key pressed in a form, before the form acts on it: a handler that sets `key` to
+// Key::None has used it up.
+using KeyEvent = std::function<void(Control& sender, Key& key, ShiftState shift)>;
+
+// What a control is to a screen reader.
+enum class AccessibleRole { None, PushButton, Graphic, CheckBox, StaticText, Text };
+
 // Docking within the parent's client area. Top-docked controls are stacked from the top
 // in the order of their top edges, bottom-docked ones from the bottom in the order of
 // their bottom edges, and a client-docked control takes what is left; each keeps its
@@ -133,7 +142,18 @@ class Control {
   Control* ControlAt(Point p);
 
   // --- focus ---
-  virtual bool CanFocus() const { return false; }
+  // Whether the control takes the keyboard focus: Tab reaches it and a press on it gives
+  // it the focus.
+  bool CanFocus() const { return tabStop_; }
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
+  // --- accessibility ---
+  // What a screen reader calls the control: its own name, or else what it shows as
+  // text (a label's or a check box's caption).
+  std::u16string AccessibleName() const;
+  void SetAccessibleName(std::u16string name);
+  AccessibleRole Role() const { return role_ ? *role_ : DefaultRole(); }
+  void SetAccessibleRole(AccessibleRole role) { role_ = role; }
 
   // --- events ---
   NotifyEvent OnClick;
@@ -179,6 +199,11 @@ class Control {
   virtual void SettingsChanged() {}
   // The form's window moved to another DPI; labels measure their text again.
   virtual void ScaleChanged() {}
+  // The text a screen reader calls the control by when it has no name of its own.
+  virtual std::u16string ShownText() const { return {}; }
+  virtual AccessibleRole DefaultRole() const { return AccessibleRole::None; }
+  // The name a screen reader reads changed (a caption that is the name): it is told.
+  void AccessibleNameChanged();
   // Says whether the control paints every pixel of its bounds (see Opaque).
   void SetOpaque(bool opaque) { opaque_ = opaque; }
   // Runs Realized()/Unrealized() over this control and every descendant.
@@ -212,6 +237,9 @@ class Control {
   std::u16string hint_;
   bool showHint_ = false;
   bool mouseTransparent_ = false;
+  bool tabStop_ = false;
+  std::optional<std::u16string> accessibleName_;
+  std::optional<AccessibleRole> role_;
   bool aligning_ = false;
   bool isForm_ = false;
 };

@@ -1,5 +1,6 @@
 #include "widgets/Form.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "widgets/Canvas.h"
@@ -121,6 +122,7 @@ void Form::DestroyHandle() {
   NotifyRealized(false);
   hovered_ = nullptr;
   pressed_ = nullptr;
+  windowFocused_ = false;
   window_.reset();
   if (application_.MainForm() == this) application_.SetMainForm(nullptr);
 }
@@ -267,7 +269,111 @@ void Form::ButtonUp(MouseButton button, ShiftState shift, Point p) {
 
 void Form::SetActiveControl(Control* control) {
   if (control != nullptr && !control->CanFocus()) return;
+  FocusMovedTo(control);
+  if (window_) window_->FocusChanged(activeControl_);
+}
+
+void Form::FocusMovedTo(Control* control) {
+  if (control == activeControl_) return;
+  const std::optional<Rect> before = FocusCueRect();
   activeControl_ = control;
+  if (!window_) return;
+  if (before) window_->Invalidate(*before);
+  if (const std::optional<Rect> after = FocusCueRect()) window_->Invalidate(*after);
+}
+
+void Form::SetTabOrder(std::vector<Control*> controls) {
+  tabOrder_ = std::move(controls);
+  for (Control* control : tabOrder_) control->SetTabStop(true);
+}
+
+bool Form::SelectNext(bool forward) {
+  const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
+  std::ptrdiff_t at = -1;
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    if (tabOrder_[static_cast<std::size_t>(i)] == activeControl_) at = i;
+  }
+  // Without a focused control the search starts just outside the end it comes from.
+  if (at < 0) at = forward ? -1 : count;
+  for (std::ptrdiff_t step = 1; step <= count; ++step) {
+    const std::ptrdiff_t i = ((at + (forward ? step : -step)) % count + count) % count;
+    Control* candidate = tabOrder_[static_cast<std::size_t>(i)];
+    if (candidate->CanFocus() && candidate->Enabled() && candidate->Showing()) {
+      SetActiveControl(candidate);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Form::PerformClick(Control& control) {
+  const Rect area = control.ClientRect();
+  const int x = area.width / 2;
+  const int y = area.height / 2;
+  ShiftState held;
+  held.left = true;
+  application_.RunHandler([&] { control.MouseDown(MouseButton::Left, held, x, y); });
+  application_.RunHandler([&] { control.MouseUp(MouseButton::Left, ShiftState{}, x, y); });
+  application_.RunHandler([&] { control.Click(); });
+}
+
+bool Form::KeyDown(Key key, ShiftState shift) {
+  if (key == Key::None) return false;
+  SetFocusCuesShown(true);
+  if (window_) window_->ShowFocusCues();
+  if (OnKeyDown) application_.RunHandler([&] { OnKeyDown(*this, key, shift); });
+  switch (key) {
+    case Key::None:
+      return true;  // the handler used it
+    case Key::Tab:
+      // Ctrl+Tab and Alt+Tab belong to others.
+      if (shift.ctrl || shift.alt) return false;
+      return SelectNext(!shift.shift);
+    case Key::Space:
+    case Key::Enter: {
+      Control* focused = activeControl_;
+      if (focused == nullptr || !focused->Enabled() || !focused->Showing()) return false;
+      PerformClick(*focused);
+      return true;
+    }
+    case Key::Escape:
+      break;
+  }
+  return false;
+}
+
+void Form::WindowFocusChanged(bool focused) {
+  if (focused == windowFocused_) return;
+  const std::optional<Rect> before = FocusCueRect();
+  windowFocused_ = focused;
+  if (!window_) return;
+  if (before) window_->Invalidate(*before);
+  if (const std::optional<Rect> after = FocusCueRect()) window_->Invalidate(*after);
+}
+
+void Form::SetFocusCuesShown(bool shown) {
+  if (shown == focusCuesShown_) return;
+  const std::optional<Rect> before = FocusCueRect();
+  focusCuesShown_ = shown;
+  if (!window_) return;
+  if (before) window_->Invalidate(*before);
+  if (const std::optional<Rect> after = FocusCueRect()) window_->Invalidate(*after);
+}
+
+std::optional<Rect> Form::FocusCueRect() const {
+  const Control* focused = activeControl_;
+  if (!focusCuesShown_ || !windowFocused_ || focused == nullptr || focused->IsNative() ||
+      !focused->Showing()) {
+    return std::nullopt;
+  }
+  return WithFocusCue(*focused, focused->BoundsOnForm());
+}
+
+Rect Form::WithFocusCue(const Control& control, const Rect& area) const {
+  if (&control != activeControl_) return area;
+  const Rect grown{area.left - kFocusCueMargin, area.top - kFocusCueMargin,
+                   area.width + 2 * kFocusCueMargin, area.height + 2 * kFocusCueMargin};
+  return Intersection(grown, ClientRect());
 }
 
 void Form::ForgetControl(const Control& control) {
@@ -277,6 +383,7 @@ void Form::ForgetControl(const Control& control) {
   }
   if (pressed_ == &control) pressed_ = nullptr;
   if (activeControl_ == &control) activeControl_ = nullptr;
+  tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), &control), tabOrder_.end());
 }
 
 void Form::Paint(Canvas& canvas) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "widgets/Application.h"
 #include "widgets/Backend.h"
@@ -137,6 +138,7 @@ class Form : public Control {
   NotifyEvent OnDpiChanged;
   CloseEvent OnClose;
   NotifyEvent OnEndSession;
+  KeyEvent OnKeyDown;
 
   // --- input entry points (client coordinates, design) ---
   void PointerMove(Point p);
@@ -152,9 +154,48 @@ class Form : public Control {
   void SetHintDisplay(HintDisplay* hints) { hints_ = hints; }
 
   // --- focus ---
+  // The control that has the keyboard focus while the window has it; nullptr: the
+  // window itself. It keeps it while the window is inactive and has it back when the
+  // window is activated again.
   Control* ActiveControl() const { return activeControl_; }
-  // Only a control that can take the focus becomes the active one.
+  // Only a control that can take the focus becomes the active one (nullptr: none).
   void SetActiveControl(Control* control);
+  // The controls Tab visits, in this order; each becomes a tab stop. They are also what
+  // a screen reader finds in the window, in the same order.
+  void SetTabOrder(std::vector<Control*> controls);
+  const std::vector<Control*>& TabOrder() const { return tabOrder_; }
+  // Moves the focus to the next (or previous) control of the tab order that can take
+  // it now (showing and enabled), wrapping at the ends; without a focused control, to
+  // the first (last). False when none can take it.
+  bool SelectNext(bool forward);
+  // Runs what a left click in the middle of the control runs: its press, its release
+  // and its click, each under the general error report. Space and Enter on the focused
+  // control and a screen reader's default action do this.
+  void PerformClick(Control& control);
+
+  // --- keyboard (the backend's entry points) ---
+  // A key pressed while the window (or one of its native controls) has the focus:
+  // OnKeyDown first, then Tab and Shift+Tab move the focus, Space and Enter click the
+  // focused control. True when the key was used. Any key shows the focus cues.
+  bool KeyDown(Key key, ShiftState shift);
+  // The window gained or lost the keyboard focus.
+  void WindowFocusChanged(bool focused);
+  bool WindowFocused() const { return windowFocused_; }
+  // The system moved the focus to a control by itself (a click into a native control's
+  // window): the form follows without moving it again.
+  void FocusMovedTo(Control* control);
+  // Whether focus cues are drawn: hidden until the keyboard is used in the window, as
+  // in a dialog; the backend hides them again when the system says so.
+  bool FocusCuesShown() const { return focusCuesShown_; }
+  void SetFocusCuesShown(bool shown);
+  // Where the dotted focus rectangle goes now (form client coordinates): around the
+  // focused windowless control while the window has the focus and cues show; nothing
+  // otherwise (a native control draws its own).
+  std::optional<Rect> FocusCueRect() const;
+  // An area of the control to paint again, grown by the focus rectangle's margin when
+  // the control is the focused one.
+  Rect WithFocusCue(const Control& control, const Rect& area) const;
+  static constexpr int kFocusCueMargin = 1;
 
   void Paint(Canvas& canvas) override;
 
@@ -178,6 +219,9 @@ class Form : public Control {
   Control* hovered_ = nullptr;
   Control* pressed_ = nullptr;
   Control* activeControl_ = nullptr;
+  std::vector<Control*> tabOrder_;
+  bool windowFocused_ = false;
+  bool focusCuesShown_ = false;
   HintDisplay* hints_ = nullptr;
 };
 

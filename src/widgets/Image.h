@@ -34,6 +34,9 @@ class Image : public Control {
 
   void Paint(Canvas& canvas) override;
 
+ protected:
+  AccessibleRole DefaultRole() const override { return AccessibleRole::Graphic; }
+
  private:
   Picture picture_;
   ImageFit fit_ = ImageFit::TopLeft;

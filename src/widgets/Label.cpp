@@ -19,6 +19,7 @@ void Label::SetCaption(std::u16string caption) {
   caption_ = std::move(caption);
   AdjustBounds();
   Invalidate();
+  AccessibleNameChanged();
 }
 
 void Label::SetAutoSize(bool autoSize) {

@@ -40,6 +40,8 @@ class Label : public Control {
   void FontChanged() override { AdjustBounds(); }
   void Realized() override { AdjustBounds(); }
   void ScaleChanged() override { AdjustBounds(); }
+  std::u16string ShownText() const override { return caption_; }
+  AccessibleRole DefaultRole() const override { return AccessibleRole::StaticText; }
 
  private:
   std::u16string caption_;

@@ -13,14 +13,18 @@ namespace tintara {
 // neither adding a line nor scrolling gets slower as the lines grow.
 class Memo : public Control {
  public:
+  Memo() { SetTabStop(true); }
+
   ControlKind Kind() const override { return ControlKind::Memo; }
   bool IsNative() const override { return true; }
-  bool CanFocus() const override { return true; }
 
   const TextLines& Lines() const { return lines_; }
   // Adds one line at the end.
   void Append(std::u16string_view line);
   void Clear();
+
+ protected:
+  AccessibleRole DefaultRole() const override { return AccessibleRole::Text; }
 
  private:
   TextLines lines_;

@@ -25,6 +25,9 @@ class Shape : public Control {
 
   void Paint(Canvas& canvas) override;
 
+ protected:
+  AccessibleRole DefaultRole() const override { return AccessibleRole::Graphic; }
+
  private:
   ShapeKind figure_ = ShapeKind::Rectangle;
   std::optional<TColor> brush_ = 0xFFFFFF;

@@ -193,7 +193,8 @@ TEST_F(FormMainTest, NonVisualMembersAreSetUp) {
   EXPECT_EQ(f.ColorDialog.Color(), 0x000000u);
   EXPECT_EQ(f.SaveDialog.Filter(), u"ICON|*.ico");
   EXPECT_EQ(f.SaveDialog.DefaultExt(), u"");
-  EXPECT_EQ(f.ActiveControl(), &f.CheckBox_Autostart);
+  // Nothing has the keyboard focus at first: the first Tab reaches the logo.
+  EXPECT_EQ(f.ActiveControl(), nullptr);
   EXPECT_EQ(f.Path_App(), u"C:\\Program Files\\Tintara\\");
 }
 

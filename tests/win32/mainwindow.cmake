@@ -18,6 +18,7 @@ add_executable(win32_mainwindow_tests
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow/AboutWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow/MemoWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow/DisplayScaleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mainwindow/AccessibilityTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/TestIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/TestWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/StandInFiles.cpp
@@ -33,7 +34,8 @@ target_include_directories(win32_mainwindow_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/settings
 )
 target_link_libraries(win32_mainwindow_tests PRIVATE
-  tintara_forms tintara_widgets_win32 tintara_engine tintara_win32 gtest_main)
+  tintara_forms tintara_widgets_win32 tintara_engine tintara_win32 gtest_main oleacc ole32
+  oleaut32)
 target_compile_options(win32_mainwindow_tests PRIVATE ${TINTARA_WARNINGS})
 target_link_options(win32_mainwindow_tests PRIVATE -static)
 add_dependencies(win32_mainwindow_tests dwmapi_standin)

@@ -46,6 +46,15 @@ MemoryWindowPlacement& HeadlessWindow::State() const {
   return backend_.desktop_.placements.at(handle_);
 }
 
+void HeadlessWindow::FocusChanged(Control* control) {
+  // Screen readers hear of the focus only in the window that has it.
+  if (form_.WindowFocused()) focusEvents.push_back(control);
+}
+
+void HeadlessWindow::AccessibleNameChanged(Control& control) {
+  nameChanges.push_back(&control);
+}
+
 void HeadlessWindow::Show(WindowShowState state) {
   MemoryWindowPlacement& w = State();
   w.bounds = form_.DeviceBounds();
@@ -56,10 +65,13 @@ void HeadlessWindow::Show(WindowShowState state) {
   }
   if (state == WindowShowState::MinimizedNoActivate) w.minimized = true;
   backend_.desktop_.calls.push_back(Utf8Label("ShowWindow", params_.caption));
+  // Shown and activated: the keyboard focus is in the window.
+  if (state != WindowShowState::MinimizedNoActivate) form_.WindowFocusChanged(true);
 }
 
 void HeadlessWindow::Hide() {
   State().visible = false;
+  form_.WindowFocusChanged(false);
 }
 
 void HeadlessWindow::Minimize() {

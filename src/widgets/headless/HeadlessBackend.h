@@ -33,6 +33,9 @@ class HeadlessWindow : public FormWindow {
   void SetCaption(const std::u16string& caption) override;
   void Invalidate(const Rect& rect) override;
   void NativeControlChanged(Control& control) override;
+  void ShowFocusCues() override {}
+  void FocusChanged(Control* control) override;
+  void AccessibleNameChanged(Control& control) override;
 
   const CreateParams& Params() const { return params_; }
   Form& Owner() const { return form_; }
@@ -44,6 +47,10 @@ class HeadlessWindow : public FormWindow {
   std::vector<Rect> invalidated;
   // Native controls brought in line, oldest first.
   std::vector<const Control*> nativeChanges;
+  // What screen readers were told, oldest first: the focus moving to a control
+  // (nullptr: the window itself) and names that changed.
+  std::vector<const Control*> focusEvents;
+  std::vector<const Control*> nameChanges;
 
  private:
   MemoryWindowPlacement& State() const;

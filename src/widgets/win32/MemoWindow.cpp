@@ -41,8 +41,10 @@ bool KeyHeld(int key) {
 }  // namespace
 
 MemoWindow::MemoWindow(HWND parent, int id, const Memo& memo, WindowClassRegistry& classes,
-                       const Rect& bounds)
-    : memo_(memo), widthOf_([this](char16_t unit) { return UnitWidth(unit); }) {
+                       AccessibilityLibrary& accessibility, const Rect& bounds)
+    : memo_(memo),
+      accessibility_(accessibility),
+      widthOf_([this](char16_t unit) { return UnitWidth(unit); }) {
   const ATOM windowClass =
       classes.Ensure(kClassName, CS_DBLCLKS, &WindowProcedure<MemoWindow>, nullptr);
   // The procedure binds this object at WM_NCCREATE and sets window_.
@@ -56,6 +58,11 @@ MemoWindow::MemoWindow(HWND parent, int id, const Memo& memo, WindowClassRegistr
 }
 
 MemoWindow::~MemoWindow() {
+  // A screen reader may hold the object longer; it stops speaking for the window now.
+  if (accessible_ != nullptr) {
+    accessible_->Disconnect();
+    accessible_->Release();
+  }
   // The font is the caller's: put the DC's own back before the DC goes.
   if (measure_ && measureDefaultFont_ != nullptr) SelectObject(measure_.get(), measureDefaultFont_);
   if (window_ != nullptr) DestroyWindow(window_);
@@ -136,6 +143,15 @@ LRESULT MemoWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COPY:
       Copy();
       return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT && accessibility_.Ready()) {
+        if (accessible_ == nullptr) {
+          accessible_ =
+              new AccessibleObject(*this, accessibility_, accessibility_.StandardObject(window_));
+        }
+        return accessibility_.ResultFromObject(wParam, accessible_);
+      }
+      break;
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(WholeText().size());
     case WM_GETTEXT: {
@@ -164,6 +180,32 @@ void MemoWindow::SetDpi(int dpi) {
   LayOutAll();
   UpdateScrollBars();
   InvalidateRect(window_, nullptr, FALSE);
+}
+
+std::optional<AccessibleDescription> MemoWindow::Describe(long /*child*/) const {
+  AccessibleDescription d = DescribeAccessible(memo_);
+  d.focused = GetFocus() == window_;
+  return d;
+}
+
+std::u16string MemoWindow::Value(long /*child*/) const {
+  return WholeText();
+}
+
+long MemoWindow::ChildAt(POINT screen) const {
+  RECT area{};
+  GetWindowRect(window_, &area);
+  return PtInRect(&area, screen) ? CHILDID_SELF : -1;
+}
+
+long MemoWindow::FocusedChild() const {
+  return GetFocus() == window_ ? CHILDID_SELF : -1;
+}
+
+bool MemoWindow::Focus(long /*child*/) {
+  if (!IsWindowVisible(window_) || !IsWindowEnabled(window_)) return false;
+  SetFocus(window_);
+  return GetFocus() == window_;
 }
 
 void MemoWindow::SetFont(HFONT font, bool redraw) {

@@ -14,6 +14,7 @@
 #include "platform/win32/GdiHandles.h"
 #include "widgets/Memo.h"
 #include "widgets/WrapLayout.h"
+#include "widgets/win32/AccessibleObject.h"
 #include "widgets/win32/WindowClassRegistry.h"
 
 namespace tintara::win32 {
@@ -29,12 +30,14 @@ namespace tintara::win32 {
 // wraps and draws just the rows in view, so neither a new line nor scrolling costs more
 // with 100,000 lines than with 100. While the last row is in view, new lines scroll
 // into view; otherwise the rows the user looks at stay put.
-class MemoWindow {
+//
+// Screen readers find it as a read-only text whose value is the whole text.
+class MemoWindow final : private AccessibleSource {
  public:
   // Throws PlatformError when the window cannot be made.
   MemoWindow(HWND parent, int id, const Memo& memo, WindowClassRegistry& classes,
-             const Rect& bounds);
-  ~MemoWindow();
+             AccessibilityLibrary& accessibility, const Rect& bounds);
+  ~MemoWindow() override;
   MemoWindow(const MemoWindow&) = delete;
   MemoWindow& operator=(const MemoWindow&) = delete;
 
@@ -87,7 +90,19 @@ class MemoWindow {
   void OnPointerMove(POINT point);
   void ShowContextMenu(LPARAM lParam);
 
+  // AccessibleSource: the window's client area alone, no children.
+  long ChildCount() const override { return 0; }
+  std::optional<AccessibleDescription> Describe(long child) const override;
+  std::u16string Value(long child) const override;
+  std::optional<RECT> ScreenRect(long) const override { return std::nullopt; }
+  long ChildAt(POINT screen) const override;
+  long FocusedChild() const override;
+  bool Focus(long child) override;
+  bool DoDefaultAction(long) override { return false; }
+
   const Memo& memo_;
+  AccessibilityLibrary& accessibility_;
+  AccessibleObject* accessible_ = nullptr;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
   // Measures units in the font; the font stays selected while it is the memo's.

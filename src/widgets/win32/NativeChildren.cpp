@@ -54,7 +54,7 @@ NativeChildren::Child& NativeChildren::Create(Control& control) {
   const int id = nextId_++;
   if (control.Kind() == ControlKind::Memo) {
     auto memo = std::make_unique<MemoWindow>(parent_, id, static_cast<const Memo&>(control),
-                                             classes_, bounds);
+                                             classes_, accessibility_, bounds);
     const HWND window = memo->Window();
     children_.emplace_back(&control, Child{window, std::move(memo)});
     return children_.back().second;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "widgets/Control.h"
+#include "widgets/win32/AccessibilityLibrary.h"
 #include "widgets/win32/GdiResources.h"
 #include "widgets/win32/MemoWindow.h"
 #include "widgets/win32/WindowClassRegistry.h"
@@ -18,8 +19,9 @@ namespace tintara::win32 {
 // scale. The form's window owns them: they go when it is destroyed.
 class NativeChildren {
  public:
-  NativeChildren(HWND parent, GdiResources& resources, WindowClassRegistry& classes)
-      : parent_(parent), resources_(resources), classes_(classes) {}
+  NativeChildren(HWND parent, GdiResources& resources, WindowClassRegistry& classes,
+                 AccessibilityLibrary& accessibility)
+      : parent_(parent), resources_(resources), classes_(classes), accessibility_(accessibility) {}
   NativeChildren(const NativeChildren&) = delete;
   NativeChildren& operator=(const NativeChildren&) = delete;
 
@@ -61,6 +63,7 @@ class NativeChildren {
   HWND parent_;
   GdiResources& resources_;
   WindowClassRegistry& classes_;
+  AccessibilityLibrary& accessibility_;
   int nextId_ = 100;
   // In creation order, which is the tree's order.
   std::vector<std::pair<Control*, Child>> children_;

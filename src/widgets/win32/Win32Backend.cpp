@@ -86,7 +86,7 @@ void Win32Backend::ReportUncaught(const std::exception& error) {
 }
 
 std::unique_ptr<FormWindow> Win32Backend::CreateFormWindow(Form& form, const CreateParams& params) {
-  return std::make_unique<Win32FormWindow>(form, params, classes_, resources_);
+  return std::make_unique<Win32FormWindow>(form, params, classes_, resources_, accessibility_);
 }
 
 Size Win32Backend::MeasureText(std::u16string_view text, const Font& font) {
@@ -150,6 +150,7 @@ void Win32Backend::RunModalLoop(Form& form) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    if (Win32FormWindow::RouteDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -161,6 +162,7 @@ int Win32Backend::RunMessageLoop(Application& application) {
   while (!application.Terminated()) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) break;
+    if (Win32FormWindow::RouteDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

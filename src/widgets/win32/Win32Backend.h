@@ -7,6 +7,7 @@
 
 #include "widgets/Application.h"
 #include "widgets/Backend.h"
+#include "widgets/win32/AccessibilityLibrary.h"
 #include "widgets/win32/CommonDialogLibrary.h"
 #include "widgets/win32/GdiResources.h"
 #include "widgets/win32/HintThread.h"
@@ -61,6 +62,8 @@ class Win32Backend final : public ToolkitBackend {
   HINSTANCE instance_;
   DesktopServices& desktop_;
   Application* application_ = nullptr;
+  // Before the windows, whose accessible objects use it, and gone after them.
+  AccessibilityLibrary accessibility_;
   WindowClassRegistry classes_;
   GdiResources resources_;
   CommonDialogLibrary dialogs_;

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <exception>
 #include <string>
 
@@ -49,12 +50,41 @@ Rect FromRECT(const RECT& r) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+// Posted to a form's own window: run the default action of accessible child wParam.
+constexpr UINT kDefaultActionMessage = WM_APP + 0x22;
+constexpr wchar_t kFormClassPrefix[] = L"TintaraForm";
+
+Key KeyOf(WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_TAB:
+      return Key::Tab;
+    case VK_RETURN:
+      return Key::Enter;
+    case VK_SPACE:
+      return Key::Space;
+    case VK_ESCAPE:
+      return Key::Escape;
+    default:
+      return Key::None;
+  }
+}
+
+ShiftState HeldKeys() {
+  ShiftState shift;
+  shift.shift = GetKeyState(VK_SHIFT) < 0;
+  shift.ctrl = GetKeyState(VK_CONTROL) < 0;
+  shift.alt = GetKeyState(VK_MENU) < 0;
+  return shift;
+}
+
 }  // namespace
 
 Win32FormWindow::Win32FormWindow(Form& form, const CreateParams& params,
-                                 WindowClassRegistry& classes, GdiResources& resources)
+                                 WindowClassRegistry& classes, GdiResources& resources,
+                                 AccessibilityLibrary& accessibility)
     : form_(form),
       resources_(resources),
+      accessibility_(std::make_unique<FormAccessibility>(*this, accessibility)),
       // A form is made hidden and shown by Show.
       style_(params.style & ~static_cast<DWORD>(WS_VISIBLE)),
       exStyle_(params.exStyle | (params.opacity ? WS_EX_LAYERED : 0)) {
@@ -75,7 +105,7 @@ Win32FormWindow::Win32FormWindow(Form& form, const CreateParams& params,
   SetWindowIcons();
   if (params.opacity) SetLayeredWindowAttributes(window_, 0, *params.opacity, LWA_ALPHA);
   try {
-    natives_ = std::make_unique<NativeChildren>(window_, resources_, classes);
+    natives_ = std::make_unique<NativeChildren>(window_, resources_, classes, accessibility);
     natives_->CreateAll(form_);
   } catch (...) {
     // No destructor runs for a half-made object: the window, which points at it, goes
@@ -84,11 +114,96 @@ Win32FormWindow::Win32FormWindow(Form& form, const CreateParams& params,
     DestroyWindow(window_);
     throw;
   }
+  // No focus rectangle until the keyboard is used in the window, so the mouse alone
+  // never brings one up; the native controls are told the same. (Where the system is set
+  // to show keyboard cues always, as Wine is by default, it ignores this, and only the
+  // native controls show theirs.)
+  SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
 Win32FormWindow::~Win32FormWindow() {
   destroying_ = true;
+  // Screen readers may hold the window's object longer; it stops speaking for it now.
+  accessibility_.reset();
   if (window_ != nullptr) DestroyWindow(window_);
+}
+
+Win32FormWindow* Win32FormWindow::FromHandle(HWND window) {
+  wchar_t name[32] = {};
+  if (window == nullptr || GetClassNameW(window, name, 32) == 0 ||
+      std::wcsncmp(name, kFormClassPrefix, std::wcslen(kFormClassPrefix)) != 0) {
+    return nullptr;
+  }
+  return reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool Win32FormWindow::RouteDialogKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  const Key key = KeyOf(message.wParam);
+  if (key == Key::None) return false;
+  Win32FormWindow* window = FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+  if (window == nullptr || window->destroying_ || !window->natives_) return false;
+  return window->KeyPressed(message, key);
+}
+
+bool Win32FormWindow::KeyPressed(const MSG& message, Key key) {
+  if (message.hwnd != window_) {
+    // A native control that asks for the key keeps it, as in a dialog.
+    const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                                       reinterpret_cast<LPARAM>(&message));
+    if ((wants & DLGC_WANTALLKEYS) != 0 || (key == Key::Tab && (wants & DLGC_WANTTAB) != 0)) {
+      return false;
+    }
+    // The focus is in that control, whatever the form last heard.
+    if (Control* control = natives_->ControlOf(message.hwnd)) form_.FocusMovedTo(control);
+    if (key == Key::Space) {
+      // A button turns itself over on its own Space, pressed look included.
+      form_.SetFocusCuesShown(true);
+      ShowFocusCues();
+      return false;
+    }
+  }
+  try {
+    return form_.KeyDown(key, HeldKeys());
+  } catch (const std::exception& error) {
+    form_.App().ShowException(error);
+    return true;
+  }
+}
+
+void Win32FormWindow::ShowFocusCues() {
+  if (destroying_) return;
+  SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void Win32FormWindow::FollowUiState() {
+  const LRESULT state = SendMessageW(window_, WM_QUERYUISTATE, 0, 0);
+  form_.SetFocusCuesShown((state & UISF_HIDEFOCUS) == 0);
+}
+
+void Win32FormWindow::FocusChanged(Control* control) {
+  if (destroying_ || !natives_) return;
+  const HWND focus = GetFocus();
+  // An inactive window takes the focus back when it is activated (WM_SETFOCUS).
+  if (focus == nullptr || (focus != window_ && !IsChild(window_, focus))) return;
+  HWND target = window_;
+  if (control != nullptr && control->IsNative()) {
+    if (const HWND child = natives_->WindowOf(*control)) target = child;
+  }
+  if (focus != target) {
+    SetFocus(target);
+  } else if (target == window_) {
+    accessibility_->RaiseFocus(control);
+  }
+}
+
+void Win32FormWindow::AccessibleNameChanged(Control& control) {
+  if (destroying_) return;
+  accessibility_->RaiseNameChange(control);
+}
+
+void Win32FormWindow::PostDefaultAction(long child) {
+  PostMessageW(window_, kDefaultActionMessage, static_cast<WPARAM>(child), 0);
 }
 
 WindowHandle Win32FormWindow::Handle() const {
@@ -239,8 +354,36 @@ LRESULT Win32FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORBTN:
       return ChildColors(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETFOCUS:
+      form_.WindowFocusChanged(true);
       FocusActiveControl();
       return 0;
+    case WM_KILLFOCUS: {
+      // Into a native control of this window (a click into it): it is the focused one.
+      const HWND to = reinterpret_cast<HWND>(wParam);
+      if (to != nullptr && IsChild(window_, to)) {
+        if (Control* control = natives_->ControlOf(to)) form_.FocusMovedTo(control);
+      }
+      form_.WindowFocusChanged(false);
+      return 0;
+    }
+    case WM_UPDATEUISTATE: {
+      // The default handling records the state and hands it to the native controls.
+      const LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
+      FollowUiState();
+      return result;
+    }
+    case WM_GETOBJECT:
+      if (const std::optional<LRESULT> answer = accessibility_->Answer(wParam, lParam)) {
+        return *answer;
+      }
+      break;
+    case kDefaultActionMessage: {
+      Control* control = accessibility_->ControlOfChild(static_cast<long>(wParam));
+      if (control != nullptr && control->Enabled() && control->Showing()) {
+        form_.PerformClick(*control);
+      }
+      return 0;
+    }
     case WM_WINDOWPOSCHANGED: {
       // The system moves the window by itself (a drag, a maximised show), and hints
       // open at the form's position plus the pointer. A minimised window's parking
@@ -282,6 +425,7 @@ LRESULT Win32FormWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 void Win32FormWindow::Paint() {
   BufferedPaint paint(window_);
   PaintInto(paint.dc(), FromRECT(paint.area()));
+  PaintFocusCue(paint.dc());
   // Children paint themselves; the copy of the buffer must not cover them.
   natives_->ForEachShowing([&](const Control&, HWND child) {
     RECT area{};
@@ -298,6 +442,19 @@ void Win32FormWindow::PaintInto(HDC dc, const Rect& dirty) {
 
 Point Win32FormWindow::DesignPoint(LPARAM lParam) const {
   return form_.Scale().ToDesign(PointFrom(lParam));
+}
+
+void Win32FormWindow::PaintFocusCue(HDC dc) {
+  const std::optional<Rect> cue = form_.FocusCueRect();
+  if (!cue) return;
+  const Rect r = ToPixels(*cue);
+  const RECT area{r.left, r.top, r.Right(), r.Bottom()};
+  // The dotted rectangle inverts what lies beneath; its pattern takes the DC's colours.
+  const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+  const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+  DrawFocusRect(dc, &area);
+  SetTextColor(dc, text);
+  SetBkColor(dc, back);
 }
 
 void Win32FormWindow::PointerMoved(LPARAM lParam) {
@@ -356,15 +513,17 @@ LRESULT Win32FormWindow::ChildColors(UINT message, HDC dc, HWND child) {
 }
 
 void Win32FormWindow::FocusActiveControl() {
-  Control* control = form_.ActiveControl();
-  HWND target = control != nullptr ? natives_->WindowOf(*control) : nullptr;
-  if (target == nullptr) {
-    // Nothing chosen yet: the first native control that takes the focus.
-    natives_->ForEachShowing([&](const Control& candidate, HWND child) {
-      if (target == nullptr && candidate.CanFocus() && candidate.Enabled()) target = child;
-    });
+  // The window was activated: the focus goes back to the control that had it last. A
+  // windowless one (or none) leaves it with the window itself.
+  const Control* control = form_.ActiveControl();
+  if (control != nullptr && control->IsNative()) {
+    const HWND child = natives_->WindowOf(*control);
+    if (child != nullptr && IsWindowVisible(child) && IsWindowEnabled(child)) {
+      SetFocus(child);
+      return;
+    }
   }
-  if (target != nullptr) SetFocus(target);
+  accessibility_->RaiseFocus(control != nullptr && !control->IsNative() ? control : nullptr);
 }
 
 }  // namespace tintara::win32

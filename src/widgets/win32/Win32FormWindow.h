@@ -7,6 +7,8 @@
 
 #include "widgets/Backend.h"
 #include "widgets/Form.h"
+#include "widgets/win32/AccessibilityLibrary.h"
+#include "widgets/win32/FormAccessibility.h"
 #include "widgets/win32/GdiResources.h"
 #include "widgets/win32/NativeChildren.h"
 #include "widgets/win32/WindowClassRegistry.h"
@@ -15,8 +17,9 @@ namespace tintara::win32 {
 
 // One form's window: a top-level HWND made with the form's creation parameters, in
 // which the form's windowless controls are painted (double buffered, through the GDI
-// canvas) and to which the mouse input is handed over through the form's entry points.
-// Check boxes and memos are native children.
+// canvas) and to which the mouse and keyboard input is handed over through the form's
+// entry points. Check boxes and memos are native children. Screen readers get the
+// window's accessible object (FormAccessibility).
 //
 // The window has a DPI (its own where the system gives windows one, else the system's):
 // painting scales the form's design coordinates to it (PaintForm), the pointer's device
@@ -27,8 +30,14 @@ class Win32FormWindow final : public FormWindow {
  public:
   // Throws PlatformError when the window cannot be made.
   Win32FormWindow(Form& form, const CreateParams& params, WindowClassRegistry& classes,
-                  GdiResources& resources);
+                  GdiResources& resources, AccessibilityLibrary& accessibility);
   ~Win32FormWindow() override;
+
+  // The message loop's look at a key before it is dispatched, as a dialog's loop gives
+  // it: a key pressed in one of this toolkit's form windows (or a native control in one)
+  // that the form uses (Tab, Shift+Tab, Space, Enter, Esc) goes to the form instead.
+  // True: used, not to be dispatched.
+  static bool RouteDialogKey(const MSG& message);
 
   WindowHandle Handle() const override;
   int Dpi() const override { return dpi_; }
@@ -39,15 +48,30 @@ class Win32FormWindow final : public FormWindow {
   void SetCaption(const std::u16string& caption) override;
   void Invalidate(const Rect& rect) override;
   void NativeControlChanged(Control& control) override;
+  void ShowFocusCues() override;
+  void FocusChanged(Control* control) override;
+  void AccessibleNameChanged(Control& control) override;
 
   HWND Window() const { return window_; }
+  Form& GetForm() const { return form_; }
   const NativeChildren& Natives() const { return *natives_; }
+
+  // The layout's coordinates (the form's client area at 96 dots per inch) as the
+  // window's client pixels and back, at the window's scale: for the focus rectangle and
+  // where screen readers find the controls.
+  Rect ToPixels(const Rect& design) const { return form_.Scale().ToDevice(design); }
+  Point ToDesign(Point pixels) const { return form_.Scale().ToDesign(pixels); }
+
+  // Runs the default action of the accessible child later, from the message loop.
+  void PostDefaultAction(long child);
 
   // For the window procedure.
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void WindowDestroyed() { window_ = nullptr; }
 
  private:
+  // This toolkit's form window, or nullptr for any other window.
+  static Win32FormWindow* FromHandle(HWND window);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   void PaintInto(HDC dc, const Rect& dirty);
@@ -61,9 +85,14 @@ class Win32FormWindow final : public FormWindow {
   void CheckBoxClicked(HWND child);
   LRESULT ChildColors(UINT message, HDC dc, HWND child);
   void FocusActiveControl();
+  bool KeyPressed(const MSG& message, Key key);
+  // The form follows the system's record of whether this window hides its focus cues.
+  void FollowUiState();
+  void PaintFocusCue(HDC dc);
 
   Form& form_;
   GdiResources& resources_;
+  std::unique_ptr<FormAccessibility> accessibility_;
   DWORD style_ = 0;
   DWORD exStyle_ = 0;
   HWND window_ = nullptr;

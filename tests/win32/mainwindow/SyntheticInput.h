@@ -16,7 +16,8 @@ void MovePointerTo(POINT screen);
 void PressButton(Button button);
 void ReleaseButton(Button button);
 void TapKey(WORD virtualKey);
-// Taps a key while Ctrl is held.
+// Taps a key while a modifier (VK_SHIFT, VK_CONTROL) is held.
+void TapKeyWith(WORD modifier, WORD virtualKey);
 void TapKeyWithControl(WORD virtualKey);
 
 // Runs a script of input (or anything else) on a thread of its own while the test's
