@@ -95,6 +95,46 @@ long Focused(const Accessible& a) {
   return focus.vt == VT_I4 ? focus.lVal : -1;
 }
 
+// The focus and name events raised in this process for windows' client areas.
+class WinEventRecorder {
+ public:
+  WinEventRecorder() {
+    current_ = this;
+    hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, &Record,
+                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  }
+  ~WinEventRecorder() {
+    if (hook_ != nullptr) UnhookWinEvent(hook_);
+    current_ = nullptr;
+  }
+  WinEventRecorder(const WinEventRecorder&) = delete;
+  WinEventRecorder& operator=(const WinEventRecorder&) = delete;
+
+  bool Saw(DWORD event, HWND window, LONG child) const {
+    for (const Seen& seen : seen_) {
+      if (seen.event == event && seen.window == window && seen.child == child) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Seen {
+    DWORD event;
+    HWND window;
+    LONG child;
+  };
+  static void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                              DWORD, DWORD) {
+    if (current_ != nullptr && object == OBJID_CLIENT)
+      current_->seen_.push_back({event, window, child});
+  }
+
+  // The hook's callback has no context of its own.
+  static inline WinEventRecorder* current_ = nullptr;
+  HWINEVENTHOOK hook_ = nullptr;
+  std::vector<Seen> seen_;
+};
+
 // Messages as the program's own loop takes them, keys for the forms included.
 bool PumpAsTheProgram(const std::function<bool()>& done, DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
@@ -209,9 +249,12 @@ TEST(Win32Accessibility, TheKeyboardMovesTheFocusAndOnlyItBringsUpTheFocusRectan
 
   const Accessible main(harness.Window());
   ASSERT_TRUE(main);
+  const WinEventRecorder events;
   TapKey(VK_TAB);
   ASSERT_TRUE(PumpAsTheProgram([&] { return form.ActiveControl() == &form.Label_About; }, 3000));
   EXPECT_EQ(Focused(main), 2);
+  EXPECT_TRUE(
+      PumpAsTheProgram([&] { return events.Saw(EVENT_OBJECT_FOCUS, harness.Window(), 2); }, 3000));
   Settle();
   const ScreenPixels onAbout(area);
   // The dotted rectangle a pixel around "?" (555, 6, 7 x 20); the logo as before.
@@ -245,11 +288,14 @@ TEST(Win32Accessibility, DefaultActionsSwitchTheModeAndOpenTheAboutBand) {
   ASSERT_TRUE(main);
 
   // The action runs after the call has returned, from the window's messages.
+  const WinEventRecorder events;
   EXPECT_EQ(main->accDoDefaultAction(Child(7)), S_OK);
   EXPECT_EQ(form.Label_Color_Mode.Caption(), u"(use center color)");
   ASSERT_TRUE(PumpAsTheProgram(
       [&] { return form.Label_Color_Mode.Caption() == u"(most used color)"; }, 3000));
   EXPECT_EQ(Name(main, 7), L"(most used color)");
+  EXPECT_TRUE(PumpAsTheProgram(
+      [&] { return events.Saw(EVENT_OBJECT_NAMECHANGE, harness.Window(), 7); }, 3000));
 
   const HWND band = win32::ToNative<HWND>(about.Handle());
   std::atomic<bool> opened{false};
