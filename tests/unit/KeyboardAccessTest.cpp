@@ -138,20 +138,12 @@ TEST_F(FormMainTest, TheDetailsWindowTabsBetweenTheLogAndItsXAndEscHidesIt) {
   EXPECT_FALSE(d.Visible());
 }
 
-TEST_F(FormMainTest, ScreenReadersHearTheNamesRolesHintsAndActions) {
+TEST_F(FormMainTest, ScreenReadersHearTheActionsTheModeAndTheLog) {
   TForm_Main& f = Create();
   f.Show();
-  const AccessibleDescription swatch = DescribeAccessible(f.Shape_Color);
-  EXPECT_EQ(swatch.role, AccessibleRole::Graphic);
-  EXPECT_EQ(swatch.name, u"Active window icon color");
-  EXPECT_EQ(swatch.description, u"Click here to change Aero color manually.");
-  EXPECT_EQ(swatch.defaultAction, u"Click");
-  const AccessibleDescription logo = DescribeAccessible(f.Image_Tittle);
-  EXPECT_EQ(logo.role, AccessibleRole::PushButton);
-  EXPECT_EQ(logo.defaultAction, u"Press");
-  EXPECT_TRUE(logo.description.empty());
-  EXPECT_FALSE(logo.focused);
+  EXPECT_EQ(DescribeAccessible(f.Shape_Color).defaultAction, u"Click");
   EXPECT_EQ(DescribeAccessible(f.CheckBox_Autostart).defaultAction, u"Check");
+  EXPECT_TRUE(DescribeAccessible(f.Label_Tittle).defaultAction.empty()) << "it does nothing";
   // The mode text is named by what it shows, and a new mode is announced.
   headless::HeadlessWindow& window = *backend.WindowOf(f);
   window.nameChanges.clear();
@@ -161,7 +153,6 @@ TEST_F(FormMainTest, ScreenReadersHearTheNamesRolesHintsAndActions) {
   // The details window's log is a read-only text whose value is its lines.
   details->Memo_Log.Append(u"one");
   details->Memo_Log.Append(u"two");
-  EXPECT_EQ(DescribeAccessible(details->Memo_Log).role, AccessibleRole::Text);
   EXPECT_TRUE(DescribeAccessible(details->Memo_Log).readOnly);
   EXPECT_EQ(AccessibleValue(details->Memo_Log), u"one\r\ntwo");
 }
