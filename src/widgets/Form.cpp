@@ -275,8 +275,12 @@ void Form::SetActiveControl(Control* control) {
 
 void Form::FocusMovedTo(Control* control) {
   if (control == activeControl_) return;
+  ChangeFocusCue([&] { activeControl_ = control; });
+}
+
+void Form::ChangeFocusCue(const std::function<void()>& change) {
   const std::optional<Rect> before = FocusCueRect();
-  activeControl_ = control;
+  change();
   if (!window_) return;
   if (before) window_->Invalidate(*before);
   if (const std::optional<Rect> after = FocusCueRect()) window_->Invalidate(*after);
@@ -344,20 +348,12 @@ bool Form::KeyDown(Key key, ShiftState shift) {
 
 void Form::WindowFocusChanged(bool focused) {
   if (focused == windowFocused_) return;
-  const std::optional<Rect> before = FocusCueRect();
-  windowFocused_ = focused;
-  if (!window_) return;
-  if (before) window_->Invalidate(*before);
-  if (const std::optional<Rect> after = FocusCueRect()) window_->Invalidate(*after);
+  ChangeFocusCue([&] { windowFocused_ = focused; });
 }
 
 void Form::SetFocusCuesShown(bool shown) {
   if (shown == focusCuesShown_) return;
-  const std::optional<Rect> before = FocusCueRect();
-  focusCuesShown_ = shown;
-  if (!window_) return;
-  if (before) window_->Invalidate(*before);
-  if (const std::optional<Rect> after = FocusCueRect()) window_->Invalidate(*after);
+  ChangeFocusCue([&] { focusCuesShown_ = shown; });
 }
 
 std::optional<Rect> Form::FocusCueRect() const {

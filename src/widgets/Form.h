@@ -204,6 +204,9 @@ class Form : public Control {
   // A control of the tree is going away: forget every reference to it.
   void ForgetControl(const Control& control);
   void SetHovered(Control* control, Point p);
+  // Runs a change to what places the focus rectangle, and has it painted again where it
+  // was and where it is now.
+  void ChangeFocusCue(const std::function<void()>& change);
   Point ToLocal(const Control& control, Point p) const;
 
   Application& application_;
