@@ -17,6 +17,7 @@
 #include "TestWindows.h"
 #include "app/FormAbout.h"
 #include "platform/win32/HandleCast.h"
+#include "widgets/DisplayScale.h"
 #include "widgets/win32/TextConversion.h"
 #include "widgets/win32/Win32FormWindow.h"
 
@@ -215,6 +216,20 @@ TEST(Win32Accessibility, TheMainWindowNamesItsControlsWhereTheyArePainted) {
     EXPECT_EQ(swatch.left, 150 + 473);
     const RECT located = Location(main, 6);
     EXPECT_TRUE(EqualRect(&located, &swatch));
+
+    // On a monitor at 150 %, the places are where the swatch is painted at that scale.
+    const DisplayScale scale(144);
+    const RECT suggested{40, 30, 40 + scale.ToDevice(600), 30 + scale.ToDevice(202)};
+    SendMessageW(harness.Window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Settle();
+    const RECT scaled = OnScreen(harness, scale.ToDevice(form.Shape_Color.BoundsOnForm()));
+    const RECT locatedScaled = Location(main, 6);
+    EXPECT_TRUE(EqualRect(&locatedScaled, &scaled));
+    VARIANT hit;
+    VariantInit(&hit);
+    main->accHitTest(scaled.right - 1, scaled.bottom - 1, &hit);
+    EXPECT_EQ(hit.vt == VT_I4 ? hit.lVal : -1, 6);
   }
   Settle();
 }
