@@ -4,11 +4,31 @@
 
 namespace tintara {
 
+namespace {
+
+constexpr int kCycleSteps = 199;
+
+}  // namespace
+
+TGradientRotation RotationAfterSteps(TGradientRotation rotation, std::int64_t steps) {
+  if (steps <= 0) return rotation;
+  // The first step, as the timer takes it, brings any rotation into the cycle.
+  int first = rotation - 1;
+  if (first < -99) first = 99;
+  // Position in the cycle counted from -99 upwards; each step goes one down.
+  std::int64_t index = (first + 99 - (steps - 1) % kCycleSteps) % kCycleSteps;
+  if (index < 0) index += kCycleSteps;
+  return static_cast<TGradientRotation>(index - 99);
+}
+
 TForm_About::TForm_About(Application& application)
     : Form(application), Gradient_BG(application.Desktop()), Timer_Gradient(application) {
   BuildLayout();
   BindEvents();
   CreateHandle();
+  // Made hidden: the animation sleeps until the band first shows, and nothing wakes the
+  // program meanwhile.
+  Timer_Gradient.Suspend();
 }
 
 TForm_About::~TForm_About() {
@@ -38,6 +58,15 @@ void TForm_About::FormShow(Control& /*sender*/) {
   // as high as designed at the window's scale; the first showing then centres the band
   // on the desktop.
   SetDeviceClientSize({Desktop().PrimaryScreenWidth(), Scale().ToDevice(Height())});
+  // The steps slept through are taken at once, so the band opens at the phase its 30 ms
+  // steps since the start give; from here it rolls on as the timer ticks.
+  const std::int64_t missed = Timer_Gradient.Resume();
+  if (missed > 0) Gradient_BG.SetRotation(RotationAfterSteps(Gradient_BG.Rotation(), missed));
+}
+
+void TForm_About::FormHide(Control& /*sender*/) {
+  // Hidden, the animation is seen by nobody: 33 wake-ups a second all day for nothing.
+  Timer_Gradient.Suspend();
 }
 
 void TForm_About::Image_OverClick(Control& /*sender*/) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gradient/Gradient.h"
 #include "widgets/Form.h"
 #include "widgets/Image.h"
@@ -13,8 +15,9 @@ namespace tintara {
 // 200 over whatever lies behind it, showing the program's name, version and author over
 // a gradient whose light-blue and button-face bands roll from top to bottom. The main
 // window shows it modally from its "?"; a click anywhere above the bottom strip closes
-// it. It is made hidden at start-up and then only shown and hidden, and its animation
-// runs all the time, shown or not.
+// it. It is made hidden at start-up and then only shown and hidden. Its animation runs
+// only while it shows, and opens at the step it would have reached had it run all the
+// time.
 class TForm_About : public Form {
  public:
   static constexpr TColor kLightBlue = 0xFFD9BF;  // 16767423
@@ -45,6 +48,7 @@ class TForm_About : public Form {
   // --- handlers ---
   void FormCreate(Control& sender);
   void FormShow(Control& sender);
+  void FormHide(Control& sender);
   void Image_OverClick(Control& sender);
   void Image_TittleBarClick(Control& sender);
   // Esc and Enter close the band, as a click above its strip does.
@@ -59,5 +63,10 @@ class TForm_About : public Form {
   void BuildLayout();
   void BindEvents();
 };
+
+// The gradient's rotation `steps` animation steps on from `rotation` (Timer_GradientTimer
+// taken that many times): the values -99..99 form a cycle of 199, stepping down and
+// wrapping from -99 to 99.
+TGradientRotation RotationAfterSteps(TGradientRotation rotation, std::int64_t steps);
 
 }  // namespace tintara

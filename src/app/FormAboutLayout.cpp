@@ -74,6 +74,7 @@ void TForm_About::BuildLayout() {
 void TForm_About::BindEvents() {
   OnCreate = [this](Control& sender) { FormCreate(sender); };
   OnShow = [this](Control& sender) { FormShow(sender); };
+  OnHide = [this](Control& sender) { FormHide(sender); };
   Image_Over.OnClick = [this](Control& sender) { Image_OverClick(sender); };
   OnKeyDown = [this](Control& sender, Key& key, ShiftState shift) {
     FormKeyDown(sender, key, shift);

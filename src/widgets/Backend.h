@@ -170,6 +170,9 @@ class ToolkitBackend {
   // (DisplayScale::ToDevice(Font) for a window's scale).
   virtual Size MeasureText(std::u16string_view text, const Font& font) = 0;
 
+  // A steady clock in milliseconds, the one the timers run by; only the difference
+  // between two readings means anything.
+  virtual std::int64_t Now() const = 0;
   // A repeating timer: onTick runs every intervalMs on the user-interface thread until
   // StopTimer. Ticks are never delivered inside another tick of the same timer.
   virtual TimerId StartTimer(std::uint32_t intervalMs, std::function<void()> onTick) = 0;

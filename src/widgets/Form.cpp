@@ -182,8 +182,10 @@ bool Form::ModalLoopDone() const {
 }
 
 void Form::Hide() {
+  const bool wasVisible = visible_;
   visible_ = false;
   if (window_) window_->Hide();
+  if (wasVisible && OnHide) OnHide(*this);
 }
 
 void Form::Minimize() {

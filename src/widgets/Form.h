@@ -136,6 +136,8 @@ class Form : public Control {
   NotifyEvent OnShow;
   // After the window moved to another DPI and laid its controls out again.
   NotifyEvent OnDpiChanged;
+  // The shown form was hidden (closed, or ended its modal showing).
+  NotifyEvent OnHide;
   CloseEvent OnClose;
   NotifyEvent OnEndSession;
   KeyEvent OnKeyDown;

@@ -60,10 +60,11 @@ TEST_F(FormAboutTest, EveryShowingMakesItAsWideAsThePrimaryScreenOnlyTheFirstCen
   EXPECT_EQ(backend.WindowOf(about)->Bounds(), (Rect{5, 6, 1920, 210}));
 }
 
-TEST_F(FormAboutTest, TheTimerRollsTheBandsThroughA199StepCycleShownOrNot) {
+TEST_F(FormAboutTest, TheTimerRollsTheBandsThroughA199StepCycleWhileShown) {
   Form mainForm(app);
   mainForm.CreateHandle();
   TForm_About about(app);
+  about.Show();
   TGradient& g = about.Gradient_BG;
   const PatternBitmap& pattern = g.Pattern();
   ASSERT_EQ(pattern.Width(), 1);
@@ -84,7 +85,37 @@ TEST_F(FormAboutTest, TheTimerRollsTheBandsThroughA199StepCycleShownOrNot) {
   backend.Advance(30);
   EXPECT_EQ(g.Rotation(), 0);
   EXPECT_EQ(pattern.Pixel(0, 255), Quad(kButtonFace));
-  EXPECT_FALSE(about.Visible());
+}
+
+TEST_F(FormAboutTest, HiddenNoTimerRunsAndTheBandOpensAtThePhaseOfItsStepsSinceTheStart) {
+  Form mainForm(app);
+  mainForm.CreateHandle();
+  TForm_About about(app);
+  TGradient& g = about.Gradient_BG;
+  const std::int64_t start = backend.Now();
+  const auto openAt = [&](std::int64_t ms) { backend.Advance(start + ms - backend.Now()); };
+
+  openAt(30 * 99 + 29);
+  EXPECT_EQ(backend.RunningTimers(), 0u);
+  EXPECT_EQ(g.Rotation(), 0) << "nothing stepped while hidden";
+  about.Show();
+  EXPECT_EQ(g.Rotation(), -99) << "99 whole steps since the start";
+  EXPECT_EQ(g.Pattern().Pixel(0, 252), Quad(TForm_About::kLightBlue));
+  openAt(30 * 100 + 29);
+  EXPECT_EQ(g.Rotation(), 99) << "and it rolls on while shown";
+  about.Hide();
+  EXPECT_EQ(backend.RunningTimers(), 0u);
+
+  // Hidden across fifty-odd cycles: opened where an unbroken run would be.
+  openAt(30 * 199 * 51);
+  about.Show();
+  EXPECT_EQ(g.Rotation(), 0);
+  openAt(30 * (199 * 51 + 1));
+  EXPECT_EQ(g.Rotation(), -1);
+  about.Hide();
+  openAt(30 * (199 * 60 + 150) + 7);
+  about.Show();
+  EXPECT_EQ(g.Rotation(), 49);
 }
 
 TEST_F(FormAboutTest, TheQuestionMarkShowsItModallyUntilAClickAboveTheStrip) {

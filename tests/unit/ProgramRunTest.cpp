@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FormAbout.h"
 #include "app/FormMain.h"
 #include "app/Program.h"
 #include "app/startup/ColorModeSettings.h"
@@ -138,6 +139,26 @@ TEST_F(ProgramRunTest, TheShowCommandDecidesTheFirstShowingUnlessTheStartIsHidde
         },
         command);
   }
+}
+
+TEST_F(ProgramRunTest, AtRestNothingButTheForegroundPollWakesTheProgram) {
+  desktop.commandLine = u"\"C:\\Program Files\\Tintara\\Tintara.exe\" autostart";
+  int aboutSteps = 0;
+  Run([&](TForm_Main& f) {
+    EXPECT_TRUE(f.Timer_AeroHandler.Running());
+    EXPECT_EQ(backend.RunningTimers(), 1u) << "hidden start: every window hidden";
+    backend.modalUser = [&](Form& about) {
+      EXPECT_EQ(backend.RunningTimers(), 2u) << "the About band rolls while it shows";
+      const TGradientRotation before = static_cast<TForm_About&>(about).Gradient_BG.Rotation();
+      backend.Advance(90);
+      aboutSteps = before - static_cast<TForm_About&>(about).Gradient_BG.Rotation();
+      about.Close();
+    };
+    PressOn(f.Label_About);
+    EXPECT_EQ(backend.RunningTimers(), 1u) << "and stops once it is hidden again";
+    f.Close();
+  });
+  EXPECT_EQ(aboutSteps, 3);
 }
 
 TEST_F(ProgramRunTest, TheExitQuestionCanBeDeclinedAndARefusedSaveDoesNotStopTheEnd) {

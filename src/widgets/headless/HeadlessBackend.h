@@ -134,7 +134,7 @@ class HeadlessBackend : public ToolkitBackend {
   int dpi = 96;
 
   // --- the clock ---
-  std::int64_t Now() const { return now_; }
+  std::int64_t Now() const override { return now_; }
   // Lets `ms` milliseconds pass: every timer fires at each multiple of its interval
   // since it started, in time order (timers due at the same moment in the order they
   // were started); a timer started or stopped by a tick is honoured at once.

@@ -104,6 +104,10 @@ Size Win32Backend::MeasureText(std::u16string_view text, const Font& font) {
   return {extent.cx, metrics.tmHeight};
 }
 
+std::int64_t Win32Backend::Now() const {
+  return static_cast<std::int64_t>(GetTickCount64());
+}
+
 TimerId Win32Backend::StartTimer(std::uint32_t intervalMs, std::function<void()> onTick) {
   return timers_.Start(intervalMs, std::move(onTick));
 }

@@ -37,6 +37,8 @@ class Win32Backend final : public ToolkitBackend {
   DesktopServices& Desktop() override { return desktop_; }
   std::unique_ptr<FormWindow> CreateFormWindow(Form& form, const CreateParams& params) override;
   Size MeasureText(std::u16string_view text, const Font& font) override;
+  // GetTickCount64, the clock SetTimer runs by.
+  std::int64_t Now() const override;
   TimerId StartTimer(std::uint32_t intervalMs, std::function<void()> onTick) override;
   void StopTimer(TimerId timer) override;
   std::optional<TColor> RunColorDialog(WindowHandle owner, TColor initial,
