@@ -1,7 +1,5 @@
 // The program entry of tintara.exe.
 #include <windows.h>
-// After the base declarations, which it needs.
-#include <commctrl.h>
 
 #include <exception>
 #include <string>
@@ -36,11 +34,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   // Formed before any of the program's own steps: the caption of every error report.
   const std::u16string applicationTitle = tintara::ApplicationTitleFromPath(ExecutablePath());
 
-  // The check box is the themed one of the common controls the manifest asks for.
-  INITCOMMONCONTROLSEX commonControls{};
-  commonControls.dwSize = sizeof commonControls;
-  commonControls.dwICC = ICC_STANDARD_CLASSES;
-  InitCommonControlsEx(&commonControls);
+  // The check box is the themed one of the common controls the manifest asks for. The
+  // manifest alone redirects its class there, so the library is loaded with the first
+  // check box's window, when the main window first shows, and not into a run that sits
+  // in the notification area all day.
 
   tintara::Win32Desktop desktop;
   try {

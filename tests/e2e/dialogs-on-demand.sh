@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The common dialogs library is not part of the program at rest: after start-up and a
-# capture it is still not mapped into the process, while the common controls, which
-# the themed check box needs from the start, are. The dialogs load it when first shown
-# (the Win32 backend tests open both).
+# Libraries come when a window first needs them. After start-up and a capture the common
+# dialogs library is not mapped into the process, while the common controls, which the
+# shown window's themed check box needs, are. Started into the notification area alone,
+# no window has shown, so the common controls are not loaded either. The dialogs load
+# their library when first shown (the Win32 backend tests open both).
 # shellcheck source=e2e-lib.sh
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_begin dialogs-on-demand
@@ -17,4 +18,13 @@ grep -qi 'comctl32\.dll' "$maps" || fail "the maps do not show the common contro
 if grep -qi 'comdlg32\.dll' "$maps"; then
   fail "the common dialogs library is loaded at rest"
 fi
-echo "PASS: common controls loaded, common dialogs not"
+e2e_stop
+
+start_tintara "$TINTARA_EXE" autostart
+probe wait-tray present wait-main hidden >/dev/null
+maps=/proc/$E2E_PID/maps
+grep -qi 'shell32\.dll' "$maps" || fail "the maps do not show the shell; is $E2E_PID the program?"
+if grep -qi 'comctl32\.dll' "$maps"; then
+  fail "the common controls are loaded while no window has shown"
+fi
+echo "PASS: common controls loaded with the shown window, common dialogs not; neither in the tray"

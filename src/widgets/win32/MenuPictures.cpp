@@ -65,21 +65,13 @@ Bitmap MenuBitmap(HICON icon, int size, bool blended, COLORREF ground) {
 MenuPictures::MenuPictures(HINSTANCE instance, const ImageList& images, bool menusBlend, int dpi) {
   const COLORREF ground = GetSysColor(COLOR_MENU);
   const int size = DisplayScale(dpi).ToDevice(images.ImageSize());
-  list_ = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK,
-                           static_cast<int>(images.IconResources().size()), 0);
   for (const int resource : images.IconResources()) {
     // The image of the list's size from the program's icon, 32 bits with alpha where
-    // there is one.
+    // there is one. Taken from the icon itself: an image list would hand it back drawn
+    // over black with a mask that may have lost the soft edges.
     const OwnedIcon icon = LoadIconAtSize(instance, resource, size, size);
-    if (icon && list_ != nullptr) ImageList_AddIcon(list_, icon.get());
-    // Taken from the icon itself: an image list hands its images back drawn over
-    // black with a mask that may have lost the soft edges.
     bitmaps_.push_back(icon ? MenuBitmap(icon.get(), size, menusBlend, ground) : Bitmap());
   }
-}
-
-MenuPictures::~MenuPictures() {
-  if (list_ != nullptr) ImageList_Destroy(list_);
 }
 
 HBITMAP MenuPictures::PictureAt(int index) const {

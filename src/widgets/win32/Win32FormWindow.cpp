@@ -106,7 +106,6 @@ Win32FormWindow::Win32FormWindow(Form& form, const CreateParams& params,
   if (params.opacity) SetLayeredWindowAttributes(window_, 0, *params.opacity, LWA_ALPHA);
   try {
     natives_ = std::make_unique<NativeChildren>(window_, resources_, classes, accessibility);
-    natives_->CreateAll(form_);
   } catch (...) {
     // No destructor runs for a half-made object: the window, which points at it, goes
     // here.
@@ -211,6 +210,19 @@ WindowHandle Win32FormWindow::Handle() const {
 }
 
 void Win32FormWindow::Show(WindowShowState state) {
+  std::exception_ptr failed;
+  if (!nativesMade_) {
+    // The native children exist from the first showing: until then the controls keep
+    // their state themselves, and a window that is never shown (a run that stays in the
+    // notification area) never loads the themed controls' library nor lays out its log.
+    // A child that cannot be made is reported once the window shows what it has.
+    nativesMade_ = true;
+    try {
+      natives_->CreateAll(form_);
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  }
   int command = SW_SHOW;  // a window shown again keeps whether it is minimised
   if (state == WindowShowState::Maximized) command = SW_SHOWMAXIMIZED;
   if (state == WindowShowState::MinimizedNoActivate) command = SW_SHOWMINNOACTIVE;
@@ -218,6 +230,7 @@ void Win32FormWindow::Show(WindowShowState state) {
   shownBefore_ = true;
   ShowWindow(window_, command);
   if (command != SW_SHOWMINNOACTIVE) SetForegroundWindow(window_);
+  if (failed) std::rethrow_exception(failed);
 }
 
 void Win32FormWindow::Hide() {
@@ -282,7 +295,7 @@ void Win32FormWindow::Invalidate(const Rect& rect) {
 }
 
 void Win32FormWindow::NativeControlChanged(Control& control) {
-  if (destroying_ || !natives_) return;
+  if (destroying_ || !natives_ || !nativesMade_) return;
   natives_->Sync(control);
 }
 

@@ -18,8 +18,8 @@ namespace tintara::win32 {
 // One form's window: a top-level HWND made with the form's creation parameters, in
 // which the form's windowless controls are painted (double buffered, through the GDI
 // canvas) and to which the mouse and keyboard input is handed over through the form's
-// entry points. Check boxes and memos are native children. Screen readers get the
-// window's accessible object (FormAccessibility).
+// entry points. Check boxes and memos are native children, made when the window first
+// shows. Screen readers get the window's accessible object (FormAccessibility).
 //
 // The window has a DPI (its own where the system gives windows one, else the system's):
 // painting scales the form's design coordinates to it (PaintForm), the pointer's device
@@ -100,6 +100,8 @@ class Win32FormWindow final : public FormWindow {
   OwnedIcon bigIcon_;
   OwnedIcon smallIcon_;
   std::unique_ptr<NativeChildren> natives_;
+  // Whether the native children have been made: at the first showing.
+  bool nativesMade_ = false;
   // Once the destructor runs the form may be half gone: messages get the default
   // treatment only.
   bool destroying_ = false;
