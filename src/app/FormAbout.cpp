@@ -22,7 +22,9 @@ TGradientRotation RotationAfterSteps(TGradientRotation rotation, std::int64_t st
 }
 
 TForm_About::TForm_About(Application& application)
-    : Form(application), Gradient_BG(application.Desktop()), Timer_Gradient(application) {
+    : Form(application),
+      Gradient_BG(application.Desktop(), TGradient::DesignedLater{}),
+      Timer_Gradient(application) {
   BuildLayout();
   BindEvents();
   CreateHandle();

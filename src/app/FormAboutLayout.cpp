@@ -25,8 +25,8 @@ void TForm_About::BuildLayout() {
   SetFont(SegoeUi(8, 11));
   SetPosition(FormPosition::DesktopCenter);
 
-  // The designed colours and style are applied with one build, at Loaded.
-  Gradient_BG.BeginLoading();
+  // The designed colours and style are applied with one build, at Loaded (the
+  // gradient was made loading).
   Place(Gradient_BG, "Gradient_BG", *this, {0, 0, 559, 204});
   Gradient_BG.SetAlign(Align::Client);
   Gradient_BG.SetColorBegin(kLightBlue);

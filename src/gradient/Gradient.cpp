@@ -39,6 +39,12 @@ TGradient::TGradient(DesktopServices& desktop) : desktop_(desktop) {
   BuildPattern();
 }
 
+TGradient::TGradient(DesktopServices& desktop, DesignedLater) : desktop_(desktop) {
+  SetBounds(0, 0, 100, 100);
+  fLoading = true;
+  BuildPattern();
+}
+
 TGradient::~TGradient() = default;
 
 TColor TGradient::ColorToRGB(TColor color) const {

@@ -53,6 +53,11 @@ class TGradient : public Control {
   // Width and height 100, the defaults below, and the pattern built once: a 362 x 362
   // gsRadialC pattern from white to the button face.
   explicit TGradient(DesktopServices& desktop);
+  // Made as part of a form whose designed properties follow: loading from the start
+  // (BeginLoading), so the defaults' pattern, half a megabyte that the designed style
+  // would replace at once, is never built; Loaded builds the designed one.
+  struct DesignedLater {};
+  TGradient(DesktopServices& desktop, DesignedLater);
   ~TGradient() override;
 
   ControlKind Kind() const override { return ControlKind::Gradient; }

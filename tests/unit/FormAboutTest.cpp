@@ -69,6 +69,7 @@ TEST_F(FormAboutTest, TheTimerRollsTheBandsThroughA199StepCycleWhileShown) {
   const PatternBitmap& pattern = g.Pattern();
   ASSERT_EQ(pattern.Width(), 1);
   ASSERT_EQ(pattern.Height(), 256);
+  EXPECT_EQ(pattern.Pixels().capacity(), 256u) << "the defaults' 362 x 362 was never built";
   EXPECT_EQ(pattern.Pixel(0, 0), Quad(TForm_About::kLightBlue));
   EXPECT_EQ(pattern.Pixel(0, 255), Quad(kButtonFace));
 
