@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Libraries come when a window first needs them. After start-up and a capture the common
-# dialogs library is not mapped into the process, while the common controls, which the
-# shown window's themed check box needs, are. Started into the notification area alone,
-# no window has shown, so the common controls are not loaded either. The dialogs load
-# their library when first shown (the Win32 backend tests open both).
+# Libraries come when something first needs them. After start-up and a capture the
+# common dialogs library and the shell are not mapped into the process, while the common
+# controls, which the shown window's themed check box needs, are. Started into the
+# notification area alone, the shell is there for the icon but no window has shown, so
+# the common controls are not loaded. The dialogs load their library when first shown
+# (the Win32 backend tests open both).
 # shellcheck source=e2e-lib.sh
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_begin dialogs-on-demand
@@ -18,6 +19,9 @@ grep -qi 'comctl32\.dll' "$maps" || fail "the maps do not show the common contro
 if grep -qi 'comdlg32\.dll' "$maps"; then
   fail "the common dialogs library is loaded at rest"
 fi
+if grep -qi 'shell32\.dll' "$maps"; then
+  fail "the shell is loaded while the window shows"
+fi
 e2e_stop
 
 start_tintara "$TINTARA_EXE" autostart
@@ -27,4 +31,4 @@ grep -qi 'shell32\.dll' "$maps" || fail "the maps do not show the shell; is $E2E
 if grep -qi 'comctl32\.dll' "$maps"; then
   fail "the common controls are loaded while no window has shown"
 fi
-echo "PASS: common controls loaded with the shown window, common dialogs not; neither in the tray"
+echo "PASS: common controls with the shown window, the shell with the icon, dialogs not at all"

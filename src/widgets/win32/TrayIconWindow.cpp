@@ -103,18 +103,18 @@ bool TrayIconWindow::Add(int iconResource, const std::u16string& tooltip) {
   const std::size_t length = std::min(tip.size(), std::size(data.szTip) - 1);
   std::copy_n(tip.begin(), length, data.szTip);
   data.szTip[length] = L'\0';
-  return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  return shell_.NotifyIcon(NIM_ADD, data) != FALSE;
 }
 
 bool TrayIconWindow::Present() {
   NOTIFYICONDATAW data = IconData(window_);
   data.uFlags = 0;
-  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+  return shell_.NotifyIcon(NIM_MODIFY, data) != FALSE;
 }
 
 bool TrayIconWindow::Remove() {
   NOTIFYICONDATAW data = IconData(window_);
-  return Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
+  return shell_.NotifyIcon(NIM_DELETE, data) != FALSE;
 }
 
 MenuItem* TrayIconWindow::TrackMenu(const PopupMenu& menu, Point at) {

@@ -9,6 +9,7 @@
 #include "widgets/Menu.h"
 #include "widgets/win32/MenuPictures.h"
 #include "widgets/win32/OwnedHandles.h"
+#include "widgets/win32/ShellLibrary.h"
 #include "widgets/win32/WindowClassRegistry.h"
 
 namespace tintara::win32 {
@@ -57,6 +58,8 @@ class TrayIconWindow final : public TrayIconHost {
   HWND window_ = nullptr;
   UINT taskbarCreated_ = 0;
   bool taskbarCreatedAllowed_ = false;
+  // Loaded with the first icon, not with the program.
+  ShellLibrary shell_;
   OwnedIcon picture_;
   // Made at the first opening of the menu, for the image list and the DPI it was made
   // for.
