@@ -30,7 +30,7 @@ for state in question about save; do
   sleep 0.5
   case $state in
     question) at 583 17; probe wait-box Warning >/dev/null ;;
-    about) at 558 16; probe wait-other >/dev/null ;;
+    about) at 558 16; probe rect about >/dev/null ;;
     save) at 210 86; probe wait-box '' >/dev/null ;;
   esac
   ends_with_the_session "$state"

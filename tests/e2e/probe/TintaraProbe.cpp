@@ -38,14 +38,11 @@
 //   tray-absent-for <seconds>   fails when the icon appears within that time
 //   wait-tooltip <text>         until a tooltip showing exactly that text is up
 //   move-main <x> <y>           moves the main window's top-left corner there
-//   other-state                 prints "other left=L top=T width=W height=H" for the shown
-//                               window of the program that is neither the main one nor a box
 //   wait-no-program             until no window of the program is left
 //   menu-absent-for <seconds>   fails when a menu opens within that time
 //   wait-front-box <caption>    until a message box with that caption is the foreground
 //                               window
 //   box-count                   prints "boxes=N", the message boxes up
-//   wait-other                  until a window of the program other than the main one shows
 //   rect <window>               until the window is shown; prints "rect left=L top=T
 //                               width=W height=H" of it on the screen. window: main,
 //                               details, about (the program's forms) or menu (an open menu)
@@ -259,22 +256,6 @@ void PrintMainState() {
       main != nullptr && IsWindowVisible(main) ? 1 : 0, main != nullptr && IsIconic(main) ? 1 : 0,
       main != nullptr && IsZoomed(main) ? 1 : 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
       windows.size());
-}
-
-// The program's other shown form (the details window or the About band).
-HWND OtherWindow() {
-  HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        if (IsWindowVisible(window) && ClassOf(window).rfind(L"TintaraForm", 0) == 0 &&
-            TextOf(window) != L"Tintara") {
-          *reinterpret_cast<HWND*>(param) = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
 }
 
 // Any window of the program: its forms and the icon's hidden window.
@@ -526,15 +507,6 @@ int main(int argc, char** argv) {
       HWND main = MainWindow();
       if (main == nullptr) Fail("no main window to move");
       SetWindowPos(main, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    } else if (command == "other-state") {
-      HWND other = OtherWindow();
-      if (other == nullptr) Fail("no other window shown");
-      RECT r{};
-      GetWindowRect(other, &r);
-      std::printf("other left=%ld top=%ld width=%ld height=%ld\n", r.left, r.top, r.right - r.left,
-                  r.bottom - r.top);
-    } else if (command == "wait-other") {
-      WaitFor([] { return OtherWindow() != nullptr; }, "another window of the program");
     } else if (command == "menu-absent-for") {
       const DWORD end = GetTickCount() + static_cast<DWORD>(std::stoul(next("seconds")) * 1000);
       while (GetTickCount() < end) {
