@@ -74,4 +74,15 @@ HICON GdiResources::IconResource(int resourceId, int width, int height) {
   return icons_.emplace(key, std::move(icon)).first->second.get();
 }
 
+void GdiResources::ReleasePictures() {
+  bitmaps_.clear();
+  scaledBitmaps_.clear();
+  bitmapsAtScale_.clear();
+  icons_.clear();
+}
+
+std::size_t GdiResources::HeldPictures() const {
+  return bitmaps_.size() + scaledBitmaps_.size() + bitmapsAtScale_.size() + icons_.size();
+}
+
 }  // namespace tintara::win32

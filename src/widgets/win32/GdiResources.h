@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
@@ -15,9 +16,9 @@
 
 namespace tintara::win32 {
 
-// The fonts, pictures and icons the canvas draws with, made on first use and kept for
-// the life of the backend: a window repaints often, and loading a resource or making a
-// font each time would be wasted work. Owned by one thread (the user-interface thread).
+// The fonts, pictures and icons the canvas draws with, made on first use and kept while
+// a window can paint: a window repaints often, and loading a resource or making a font
+// each time would be wasted work. Owned by one thread (the user-interface thread).
 //
 // Pictures for a display scale other than the design's are made when a window first
 // paints at that scale: drawn by the program's PictureArt where it has one, else
@@ -47,6 +48,14 @@ class GdiResources {
   // The image of an icon resource at the size: its own image of that size, else drawn
   // down from a larger one (LoadIconAtSize). Throws PlatformError.
   HICON IconResource(int resourceId, int width, int height);
+
+  // Lets go of every picture and icon, for when no window is left to paint them: the
+  // program may then rest in the notification area for hours, and loading them again
+  // at the next showing takes a few milliseconds. The fonts stay (the hint thread
+  // borrows them). Nothing handed out before may be used after.
+  void ReleasePictures();
+  // How many pictures and icons are held now.
+  std::size_t HeldPictures() const;
 
  private:
   using FontKey = std::tuple<std::u16string, std::vector<std::u16string>, int, bool>;

@@ -235,6 +235,20 @@ void Win32FormWindow::Show(WindowShowState state) {
 
 void Win32FormWindow::Hide() {
   ShowWindow(window_, SW_HIDE);
+  if (!AnyFormWindowVisible()) resources_.ReleasePictures();
+}
+
+bool Win32FormWindow::AnyFormWindowVisible() {
+  bool visible = false;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        if (FromHandle(window) == nullptr || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<bool*>(found) = true;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&visible));
+  return visible;
 }
 
 void Win32FormWindow::Minimize() {

@@ -72,6 +72,8 @@ class Win32FormWindow final : public FormWindow {
  private:
   // This toolkit's form window, or nullptr for any other window.
   static Win32FormWindow* FromHandle(HWND window);
+  // Whether a window of this toolkit on this thread is on screen (minimised included).
+  static bool AnyFormWindowVisible();
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   void PaintInto(HDC dc, const Rect& dirty);

@@ -3,6 +3,8 @@
 // and the swatch and icon after a window with a known icon has been captured.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MainWindowHarness.h"
 #include "ScreenPixels.h"
 #include "StandInFiles.h"
@@ -12,6 +14,8 @@
 
 namespace tintara::test {
 namespace {
+
+using win32::GdiResources;
 
 constexpr TColor kLightBlue = 0xFFD9BF;
 
@@ -100,6 +104,40 @@ TEST(Win32MainWindowScreen, TheSwatchAndTheIconShowTheCapturedWindow) {
   EXPECT_EQ(after.At(210, 86), expected) << ColorText(after.At(210, 86));
   EXPECT_EQ(after.At(225, 101), expected) << ColorText(after.At(225, 101));
   EXPECT_NE(after.At(193, 69), expected) << "the icon stays inside its 32 x 32 area";
+}
+
+TEST(Win32MainWindowScreen, PicturesAreLetGoOnlyWhenNoWindowShowsAndComeBackTheSame) {
+  MainWindowHarness harness;
+  harness.ShowAsAtStart();
+  PointerAway(harness);
+  GdiResources& resources = harness.Backend().Resources();
+  EXPECT_GT(resources.HeldPictures(), 0u);
+  // The title bar's fade, the logo and the tile's corner (not the swatch: the details
+  // window, once in front, is captured).
+  const std::vector<POINT> places{{300, 20}, {300, 40}, {34, 22}, {466, 70}, {496, 103}};
+  std::vector<TColor> before;
+  const ScreenPixels first = WindowPixels(harness);
+  for (const POINT& place : places) before.push_back(first.At(place.x, place.y));
+
+  harness.Details().Show();
+  PumpMessagesFor(200);
+  harness.Form().Hide();
+  PumpMessagesFor(100);
+  EXPECT_GT(resources.HeldPictures(), 0u) << "the details window still shows";
+  harness.Details().Hide();
+  EXPECT_EQ(resources.HeldPictures(), 0u);
+
+  harness.Form().Show();
+  ASSERT_TRUE(PumpMessagesUntil([&] { return IsWindowVisible(harness.Window()) != FALSE; }, 5000));
+  UpdateWindow(harness.Window());
+  PumpMessagesFor(300);
+  EXPECT_GT(resources.HeldPictures(), 0u);
+  const ScreenPixels again = WindowPixels(harness);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(again.At(places[i].x, places[i].y), before[i])
+        << ColorText(again.At(places[i].x, places[i].y)) << " at " << places[i].x << ", "
+        << places[i].y;
+  }
 }
 
 }  // namespace
