@@ -11,13 +11,16 @@
 #   - the ten mappings whose Pss differs most between the two (anonymous memory and the
 #     Unix heap under their kinds).
 #
-#   bash bench/idle-memory.sh [--runs N] [--autostart] [--detail] [tintara.exe]
+#   bash bench/idle-memory.sh [--runs N] [--autostart | --to-tray] [--detail] [tintara.exe]
 #
 # --runs repeats the whole comparison N times (fresh processes each time) and ends with
 # the median and the spread (lowest..highest) of each difference. --autostart starts
 # tintara.exe with its launch switch: hidden, in the notification area only, as it runs
-# when it starts with Windows. --detail lists every mapping that differs by 64 kB or
-# more. Needs a windows build (targets tintara, bare_window and dwmapi_standin); without
+# when it starts with Windows. --to-tray starts it shown and then sends it to the
+# notification area by its own "_" (three Tabs and Space, as a user without a mouse would),
+# which is how it spends most of a day when the user started it. --detail lists every mapping that differs by 64 kB or
+# more. Needs a windows build (targets tintara, bare_window and dwmapi_standin) and, for
+# --to-tray, xdotool; without
 # a display it runs itself on a virtual one. Any tintara.exe may be named, so that an
 # older build can be measured in the same run conditions.
 set -euo pipefail
@@ -25,7 +28,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TINTARA_BUILD_DIR:-$root/build/windows}
 export TINTARA_BUILD_DIR=$build
 
-runs=1 detail= autostart=
+runs=1 detail='' autostart='' to_tray=''
 while [ $# -gt 0 ]; do
   case $1 in
     --runs)
@@ -38,6 +41,10 @@ while [ $# -gt 0 ]; do
       ;;
     --autostart)
       autostart=1
+      shift
+      ;;
+    --to-tray)
+      to_tray=1
       shift
       ;;
     *) break ;;
@@ -54,8 +61,12 @@ done
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --runs "$runs" ${detail:+--detail} \
-    ${autostart:+--autostart} "$tintara"
+    ${autostart:+--autostart} ${to_tray:+--to-tray} "$tintara"
 fi
+[ -z "$autostart" ] || [ -z "$to_tray" ] || {
+  echo "idle-memory: --autostart and --to-tray are two different starts" >&2
+  exit 2
+}
 
 settle_deadline_s=90
 window_s=30
@@ -112,6 +123,28 @@ share() { awk -v ns="$1" -v s="$window_s" 'BEGIN { printf "%.3f %%", ns / (s * 1
 # start, so that neither pays for them alone.
 "$root/cmake/wine-run.sh" cmd.exe /c exit >/dev/null 2>&1
 
+# Once the main window is up: focuses it (keys reach a window of Wine only once X has
+# given it the focus), goes to "_" and presses it, then waits until the window is gone.
+send_to_tray() {
+  local window
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tintara$' | head -1) || true
+  [ -n "$window" ] || {
+    echo "idle-memory: the main window did not show" >&2
+    exit 1
+  }
+  xdotool windowfocus --sync "$window"
+  xdotool key Tab Tab Tab space
+  local waited=0
+  while xdotool search --onlyvisible --name '^Tintara$' >/dev/null 2>&1; do
+    [ "$waited" -lt 100 ] || {
+      echo "idle-memory: the main window did not go to the notification area" >&2
+      exit 1
+    }
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+
 # One comparison: starts both programs, waits until they settle, measures, stops them.
 # Leaves its differences in the globals diff_cpu (ns), diff_pss and diff_private (kB).
 measure_once() {
@@ -140,6 +173,7 @@ measure_once() {
       sleep 0.2
     done
   done
+  [ -z "$to_tray" ] || send_to_tray
   local -a history_bare=() history_tintara=()
   local n steady newest old diff series pid
   started=$SECONDS
@@ -202,7 +236,7 @@ measure_once() {
   diff_private=$((tintara_private - bare_private))
 
   local label
-  label=$(basename "$tintara")${autostart:+ autostart}
+  label=$(basename "$tintara")${autostart:+ autostart}${to_tray:+ to tray}
   echo "At rest, side by side under Wine ($window_s s after settling; memory: median of 3 samples):"
   printf '  %-24s %-12s %-10s %s\n' "" "CPU (1 core)" "Pss" "private" \
     "$(basename "$bare")" "$(share "$cpu_bare")" "$(mb "$bare_pss")" "$(mb "$bare_private")" \
